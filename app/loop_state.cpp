@@ -1,0 +1,5 @@
+#include "app/loop_state.h"
+
+LoopState loopState;
+
+void ResetLoopState() { loopState = LoopState{}; }

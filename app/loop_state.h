@@ -1,0 +1,12 @@
+// The main loop's state, shared with the steps that request a repaint or quit.
+#pragma once
+
+struct LoopState {
+  int RedrawFlag = 0;  // asks the next pass for one repaint of IconCanvas
+  int QuitFlag = 0;    // ends the loop after the current pass
+  int HoverIndex = 0;  // the hit that the last pass stored
+  int currentEvent = 0;
+};
+
+extern LoopState loopState;
+void ResetLoopState();

@@ -1,0 +1,70 @@
+#include "app/main_loop.h"
+
+#include "app/loop_state.h"
+#include "bar/auto_hide.h"
+#include "bar/geometry.h"
+#include "bar/grip_drag.h"
+#include "bar/hit_test.h"
+#include "bar/paint.h"
+#include "bar/tooltip.h"
+#include "config/colour_button.h"
+#include "platform/windows_values.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int WaitMilliseconds = 2;
+constexpr int ColourButton = 12;
+
+void HandleCloseRequest(int window) {
+  if (window == BackWindow || window == IconWindow) {
+    loopState.QuitFlag = 1;
+  } else {
+    CloseWindow(window);
+  }
+}
+
+void HandleMenuCommand(int item) {
+  constexpr int QuitItem = 2;
+  if (item == QuitItem) loopState.QuitFlag = 1;
+}
+
+}  // namespace
+
+void DispatchEvent(const Event& event) {
+  switch (event.code) {
+    case EventCloseRequest: HandleCloseRequest(event.window); break;
+    case EventTimer:
+      if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
+      break;
+    case MessageLeftButtonDown: GripDrag(); break;
+    case MessageLeftButtonUp: loopState.RedrawFlag = 1; break;
+    case EventMenu: HandleMenuCommand(event.number); break;
+    default: break;
+  }
+}
+
+void RunPass() {
+  Event event = WaitForEvent(WaitMilliseconds);
+  loopState.currentEvent = event.code;
+  DispatchEvent(event);
+  int hit = HitTest();
+  TooltipStep(hit);
+  if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event.code, ConfigWindow);
+  if (hit != loopState.HoverIndex) {
+    loopState.RedrawFlag = 1;
+    loopState.HoverIndex = hit;
+  }
+  PaintBar();
+  if (settingsState.settings.AutomAusblenden) {
+    AutoHideStep();
+  } else {
+    ShowStep();
+  }
+}
+
+void RunMainLoop() {
+  do {
+    RunPass();
+  } while (!loopState.QuitFlag);
+}

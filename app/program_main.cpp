@@ -1,0 +1,42 @@
+#include "app/program_main.h"
+
+#include "app/loop_state.h"
+#include "app/main_loop.h"
+#include "bar/folder_icon.h"
+#include "bar/geometry.h"
+#include "bar/item_images.h"
+#include "bar/item_list.h"
+#include "bar/layout.h"
+#include "bar/open_bar.h"
+#include "bar/window_callback.h"
+#include "platform/gui.h"
+#include "platform/image.h"
+#include "settings/persistence.h"
+
+void ResetProgramState() {
+  ResetLoopState();
+  ResetSettingsState();
+  ResetBarState();
+  ResetItemList();
+  ResetFolderIcon();
+  ResetImages();
+}
+
+int ProgramMain() {
+  InitGuiRuntime();
+  loopState.RedrawFlag = 1;
+  BuildAppDataDir();
+  DecodeFolderIcon();
+  MeasureWorkAreaBottomGap();
+  const BarPosition& position = LoadSettings();
+  LoadItems();
+  if (OpenBar(position)) {
+    SetWindowCallback(BarWindowCallback);
+    LayoutBar();
+    EnsureSettingsFile();
+    RenderItemImages();
+    RunMainLoop();
+  }
+  ReleaseGuiRuntime();
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Turning an entry's icon into the image that IconCanvas shows.
+#pragma once
+
+#include <string>
+
+#include "platform/image.h"
+#include "platform/shell.h"
+
+// A new edge x edge image with the icon drawn into it; NoImage for no icon.
+ImageHandle IconToImage(IconHandle icon, int edge);
+
+// IconWindow is keyed, not blended: every pixel with an alpha below 200
+// becomes opaque KeyColour, the others stay as they are.
+void KeyOutTranslucent(ImageHandle image);
+
+IconHandle IconFromFile(const std::string& path);
+
+// Rebuilds every item's image at the current icon size.
+void RenderItemImages();

@@ -1,0 +1,81 @@
+// A bar is a whole number of cells across and along, plus the grip strip in the
+// free modes. It gets one more row (or column) for every whole desktop width
+// (or height) that its unlimited length covers, and its length is then cut to
+// the desktop.
+#include "bar/layout.h"
+
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "platform/gui.h"
+#include "platform/region.h"
+#include "platform/screen.h"
+#include "settings/settings.h"
+
+namespace {
+
+// How many whole extents the length covers; a desktop reported as 0 pixels
+// counts as covering nothing.
+int WholeExtents(int length, int extent) { return extent > 0 ? length / extent : 0; }
+
+void LayoutAlongWidth(const LayoutInput& in, BarLayout& layout) {
+  int length = in.itemCount * in.cellSize + (in.positionMode == FreeHorizontal ? GripStrip : 0);
+  layout.height = (WholeExtents(length, in.desktopWidth) + 1) * in.cellSize;
+  layout.width = in.desktopWidth > 0 && length > in.desktopWidth ? in.desktopWidth - 1 : length;
+  layout.x = in.desktopWidth / 2 - layout.width / 2;
+  layout.y = in.positionMode == Top ? 0 : in.desktopHeight - in.workAreaBottomGap - layout.height;
+  layout.keepPlace = in.positionMode == FreeHorizontal;
+}
+
+void LayoutAlongHeight(const LayoutInput& in, BarLayout& layout) {
+  int usableHeight = in.desktopHeight - in.workAreaBottomGap;
+  bool free = in.positionMode == FreeVertical;
+  int length = in.itemCount * in.cellSize + (free ? GripStrip : 0);
+  layout.width = (WholeExtents(length, free ? in.desktopHeight : usableHeight) + 1) * in.cellSize;
+  layout.height = usableHeight > 0 && length > usableHeight ? usableHeight : length;
+  layout.x = in.positionMode == Left ? 0 : in.desktopWidth - layout.width;
+  layout.y = usableHeight / 2 - layout.height / 2;
+  layout.keepPlace = free;
+}
+
+void PlaceWindow(int window, const BarLayout& layout) {
+  if (layout.keepPlace) {
+    SetWindowSize(window, layout.width, layout.height);
+  } else {
+    SetWindowBounds(window, layout.x, layout.y, layout.width, layout.height);
+  }
+  SetWindowRegion(window, RoundRectangleRegion(0, 0, layout.width, layout.height, CornerEllipse, CornerEllipse));
+}
+
+}  // namespace
+
+BarLayout ComputeBarLayout(const LayoutInput& input) {
+  BarLayout layout;
+  switch (input.positionMode) {
+    case Top:
+    case Bottom:
+    case FreeHorizontal: LayoutAlongWidth(input, layout); break;
+    case Left:
+    case Right:
+    case FreeVertical: LayoutAlongHeight(input, layout); break;
+    default: break;
+  }
+  if (layout.width == 0) layout.width = input.cellSize;
+  if (layout.height == 0) layout.height = input.cellSize;
+  return layout;
+}
+
+void MeasureWorkAreaBottomGap() { barState.workAreaBottomGap = DesktopHeight() - WorkAreaBottom(); }
+
+void LayoutBar() {
+  LayoutInput input;
+  input.positionMode = settingsState.settings.FensterPos;
+  input.itemCount = ItemCount();
+  input.cellSize = CellSize();
+  input.desktopWidth = DesktopWidth();
+  input.desktopHeight = DesktopHeight();
+  input.workAreaBottomGap = barState.workAreaBottomGap;
+  BarLayout layout = ComputeBarLayout(input);
+  PlaceWindow(BackWindow, layout);
+  PlaceWindow(IconWindow, layout);
+  SetGadgetBounds(IconCanvas, 0, 0, layout.width, layout.height);
+}

@@ -1,0 +1,41 @@
+#include "bar/open_bar.h"
+
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "platform/gui.h"
+#include "platform/region.h"
+#include "platform/windows_values.h"
+
+namespace {
+
+Region BarRegion(int width, int height) { return RoundRectangleRegion(0, 0, width, height, CornerEllipse, CornerEllipse); }
+
+}  // namespace
+
+int OpenBar(const BarPosition& position) {
+  const Settings& settings = settingsState.settings;
+  int cell = CellSize();
+  int length = ItemCount() > 0 ? cell * ItemCount() : cell;
+
+  OpenWindow(OwnerWindow, 0, 0, 0, 0, "Vorlix", WindowCaption | WindowInvisible, NoWindow);
+  if (!OpenWindow(BackWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, OwnerWindow)) {
+    return 0;
+  }
+  SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
+  SetLayeredAttributes(BackWindow, 0, settings.Transparenz, LayeredAlpha);
+  SetWindowRegion(BackWindow, BarRegion(length, cell));
+  SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
+
+  if (!OpenWindow(IconWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, BackWindow)) {
+    return 0;
+  }
+  SetWindowBackgroundColour(IconWindow, KeyColour);
+  SetWindowRegion(IconWindow, BarRegion(length, cell));
+  CreateCanvas(IconCanvas, IconWindow, 0, 0, length, cell);
+  SetWindowExStyle(IconWindow, ExStyleLayered);
+  SetLayeredAttributes(IconWindow, KeyColour, 0, LayeredColourKey);
+
+  SetWindowTopmost(BackWindow, true);
+  AddWindowTimer(BackWindow, RepaintTimer, RepaintPeriodMilliseconds);
+  return 1;
+}

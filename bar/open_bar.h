@@ -1,0 +1,8 @@
+#pragma once
+
+#include "settings/settings.h"
+
+// Opens the hidden owner, the plate and the icon layer at the saved position,
+// one row long, with IconCanvas and the repaint timer. 1 when the plate and
+// the layer were created, 0 otherwise.
+int OpenBar(const BarPosition& position);

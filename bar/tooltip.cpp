@@ -1,0 +1,3 @@
+#include "bar/tooltip.h"
+
+void TooltipStep(int) {}

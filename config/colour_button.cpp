@@ -1,0 +1,3 @@
+#include "config/colour_button.h"
+
+void ColourButtonEvent(int, int, int) {}

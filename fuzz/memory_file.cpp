@@ -1,0 +1,82 @@
+#include "fuzz/memory_file.h"
+
+#include <map>
+
+#include "platform/file.h"
+
+namespace {
+
+struct MemoryFile {
+  std::string bytes;
+  bool readOnly = false;
+};
+
+struct OpenMemoryFile {
+  std::string path;
+  bool writable = false;
+};
+
+struct MemoryFileState {
+  std::map<std::string, MemoryFile> files;
+  std::map<std::intptr_t, OpenMemoryFile> handles;
+  std::intptr_t nextHandle = 1;
+};
+
+MemoryFileState memory;
+
+FileHandle NewHandle(const std::string& path, bool writable) {
+  const std::intptr_t handle = memory.nextHandle++;
+  memory.handles[handle] = {path, writable};
+  return {handle};
+}
+
+MemoryFile* FileBehind(FileHandle file) {
+  const auto open = memory.handles.find(file.value);
+  if (open == memory.handles.end()) return nullptr;
+  const auto found = memory.files.find(open->second.path);
+  return found == memory.files.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void PutMemoryFile(const std::string& path, const std::string& bytes, bool readOnly) {
+  memory.files[path] = {bytes, readOnly};
+}
+
+const std::string* MemoryFileBytes(const std::string& path) {
+  const auto found = memory.files.find(path);
+  return found == memory.files.end() ? nullptr : &found->second.bytes;
+}
+
+void ClearMemoryFiles() { memory = MemoryFileState{}; }
+
+FileHandle OpenExistingFile(const std::string& path, FileAccess access, FileSharing) {
+  const auto found = memory.files.find(path);
+  if (found == memory.files.end()) return {};
+  const bool writable = access == FileAccess::ReadWrite;
+  if (writable && found->second.readOnly) return {};
+  return NewHandle(path, writable);
+}
+
+FileHandle CreateEmptyFile(const std::string& path) {
+  MemoryFile& file = memory.files[path];
+  if (file.readOnly) return {};
+  file.bytes.clear();
+  return NewHandle(path, true);
+}
+
+bool ReadWholeFile(FileHandle file, std::string& content) {
+  const MemoryFile* behind = FileBehind(file);
+  if (!behind) return false;
+  content = behind->bytes;
+  return true;
+}
+
+bool RewriteFile(FileHandle file, const std::string& content) {
+  MemoryFile* behind = FileBehind(file);
+  if (!behind || !memory.handles[file.value].writable) return false;
+  behind->bytes = content;
+  return true;
+}
+
+void CloseFile(FileHandle file) { memory.handles.erase(file.value); }

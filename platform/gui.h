@@ -1,0 +1,112 @@
+// The GUI runtime: numbered windows and gadgets, the event queue with its 2 ms
+// wait, timers, the window callback and the system move loop. Windows and
+// gadgets are addressed by the program's own small numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/pixels.h"
+#include "platform/region.h"
+
+// Event codes of the main loop. Mouse events keep their window message numbers.
+constexpr int EventNone = 0;
+constexpr int EventCloseRequest = 16;
+constexpr int EventGadget = 13100;
+constexpr int EventMenu = 13101;
+constexpr int EventWindowDrop = 13105;
+constexpr int EventTimer = 13110;
+
+struct Event {
+  int code = EventNone;
+  int window = -1;  // close request, timer and drop: the program window
+  int number = -1;  // timer, gadget or menu item number
+  std::string dropText;  // window drop: the dropped file names, one a line
+  int dropX = 0, dropY = 0;  // window drop: screen position
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+constexpr int NoWindow = -1;
+
+// Window kinds: an ordinary top-level window with a caption, or a borderless
+// popup. A window opened invisible stays hidden until shown.
+constexpr int WindowCaption = 0x0;
+constexpr int WindowBorderless = 0x1;
+constexpr int WindowInvisible = 0x2;
+
+// Starts the runtime on the GUI thread (OLE included), and releases everything
+// it holds: windows, images, fonts, OLE.
+void InitGuiRuntime();
+void ReleaseGuiRuntime();
+
+// Opens window `window` with the given client size; a number already open is
+// closed first. owner is a window number or NoWindow. False when it failed.
+bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
+                int flags, int owner);
+void CloseWindow(int window);
+bool WindowExists(int window);
+
+// The outer rectangle in screen coordinates.
+Rect WindowRect(int window);
+int WindowClientWidth(int window);
+int WindowClientHeight(int window);
+// Moves and sizes a window; the bar windows have no border, so the outer
+// size is the client size.
+void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight);
+void SetWindowSize(int window, int clientWidth, int clientHeight);
+void SetWindowPosition(int window, int x, int y);
+
+// The mouse position relative to the window's client area; -1 when the cursor
+// lies outside it.
+int WindowMouseX(int window);
+int WindowMouseY(int window);
+
+void SetWindowBackgroundColour(int window, std::uint32_t colour);
+std::uint32_t GetWindowExStyle(int window);
+void SetWindowExStyle(int window, std::uint32_t exStyle);
+void SetLayeredAttributes(int window, std::uint32_t colourKey, int alpha, std::uint32_t flags);
+// The window takes the region and redraws.
+void SetWindowRegion(int window, const Region& region);
+void SetWindowTopmost(int window, bool topmost);
+// ShowWindow with a show command; true when the window was visible before.
+bool ShowWindowCommand(int window, int showCommand);
+bool WindowVisible(int window);
+// AnimateWindow; holds the caller for the animation's time.
+void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags);
+
+// The program window that is the system's foreground window, or NoWindow.
+int ForegroundWindow();
+void BringToForeground(int window);
+
+// A canvas gadget: a child control showing a 32-bit pixel buffer.
+bool CreateCanvas(int gadget, int window, int x, int y, int width, int height);
+void SetGadgetBounds(int gadget, int x, int y, int width, int height);
+void EnableGadget(int gadget, bool enabled);
+// The canvas's pixels for drawing; an empty view when the canvas cannot be
+// drawn on. StopCanvasDrawing shows what was drawn.
+PixelView StartCanvasDrawing(int gadget);
+void StopCanvasDrawing(int gadget);
+
+// Timer `timer` of a window: an EventTimer every periodMilliseconds.
+void AddWindowTimer(int window, int timer, int periodMilliseconds);
+
+// The next event: first those the runtime has queued, then the thread's next
+// message, waiting at most timeoutMilliseconds. EventNone when none came.
+Event WaitForEvent(int timeoutMilliseconds);
+
+// The window callback sees every message of every program window first.
+// Answering CallbackContinue lets the runtime handle it as usual.
+constexpr std::intptr_t CallbackContinue = -1;
+using WindowCallback = std::intptr_t (*)(int window, unsigned message, std::uintptr_t wParam,
+                                         std::intptr_t lParam);
+void SetWindowCallback(WindowCallback callback);
+
+// Hands the window to the system's move loop (WM_NCLBUTTONDOWN, HTCAPTION),
+// which returns when the left button is released.
+void RunSystemMoveLoop(int window);

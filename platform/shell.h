@@ -1,0 +1,34 @@
+// Shell services: file icons, drawing an icon, folders, the process list and
+// upper-casing in the ANSI code page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/pixels.h"
+
+using IconHandle = std::intptr_t;
+constexpr IconHandle NoIcon = 0;
+
+// The shell's large icon for a path, decided by its name alone
+// (SHGetFileInfoA with SHGFI_USEFILEATTRIBUTES); NoIcon when it gave none.
+IconHandle ShellFileIcon(const std::string& path);
+
+// An icon made from one 32-bit image of an icon file (CreateIconFromResourceEx).
+IconHandle IconFromImageData(const std::uint8_t* data, std::size_t size, int width, int height);
+
+// Draws the icon at (0, 0) scaled to the view's size, writing all four
+// channels (DrawIconEx, DI_NORMAL). False when it could not be drawn.
+bool DrawIconInto(IconHandle icon, const PixelView& view);
+
+// True for an existing folder and for a drive root; trailing backslashes of
+// the path are ignored.
+bool IsFolder(const std::string& path);
+
+// The executable names of all running processes, as one snapshot gives them.
+std::vector<std::string> RunningProcessNames();
+
+// Upper case in the ANSI code page (CharUpperA).
+std::string UpperCaseAnsi(std::string text);

@@ -1,0 +1,55 @@
+#include <stdexcept>
+
+#include "platform/sim/sim.h"
+#include "platform/windows_values.h"
+
+SimDesktop& Sim() {
+  static SimDesktop desktop;
+  return desktop;
+}
+
+void SimReset() {
+  Sim() = SimDesktop{};
+  Sim().systemColours = {{SystemColourButtonShadow, 0xA0A0A0}, {SystemColourDarkShadow, 0x696969}};
+}
+
+void SimRecord(const std::string& line) { Sim().record.push_back(line); }
+
+void SimQueue(const Event& event) { Sim().queue.push_back(event); }
+
+void SimQueueCode(int code, int window, int number) {
+  Event event;
+  event.code = code;
+  event.window = window;
+  event.number = number;
+  SimQueue(event);
+}
+
+void SimMoveMouse(int x, int y) {
+  Sim().mouseX = x;
+  Sim().mouseY = y;
+}
+
+std::uint32_t SimCanvasColour(int gadget, int x, int y) {
+  const SimCanvas& canvas = Sim().canvases.at(gadget);
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) {
+    throw std::out_of_range("pixel outside the canvas");
+  }
+  return ColourFromPixel(canvas.pixels[static_cast<size_t>(y * canvas.width + x)]);
+}
+
+std::string SimHostPath(const std::string& path) {
+  std::string host = path;
+  for (char& c : host) {
+    if (c == '\\') c = '/';
+  }
+  return host;
+}
+
+std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha) {
+  SimIcon icon{edge, edge, std::vector<std::uint32_t>(static_cast<size_t>(edge * edge),
+                                                      (PixelFromColour(colour) & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24)};
+  std::intptr_t handle = static_cast<std::intptr_t>(Sim().icons.size()) + 1;
+  Sim().icons[handle] = icon;
+  return handle;
+}

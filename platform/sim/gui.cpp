@@ -1,0 +1,242 @@
+// The GUI runtime on the simulated desktop. Windows are records; moving one
+// sends its WM_MOVE through the window callback at once, as SetWindowPos does.
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/gui.h"
+#include "platform/sim/sim.h"
+#include "platform/windows_values.h"
+
+namespace {
+
+SimWindow* FindWindow(int window) {
+  auto found = Sim().windows.find(window);
+  return found == Sim().windows.end() ? nullptr : &found->second;
+}
+
+SimCanvas* FindCanvas(int gadget) {
+  auto found = Sim().canvases.find(gadget);
+  return found == Sim().canvases.end() ? nullptr : &found->second;
+}
+
+void SendMove(int window) {
+  if (Sim().callback) Sim().callback(window, MessageMove, 0, 0);
+}
+
+void MoveWindowTo(int window, int x, int y) {
+  SimWindow* record = FindWindow(window);
+  if (!record || (record->x == x && record->y == y)) return;
+  record->x = x;
+  record->y = y;
+  SendMove(window);
+}
+
+void ResizeWindowTo(int window, int width, int height) {
+  SimWindow* record = FindWindow(window);
+  if (!record) return;
+  record->width = width;
+  record->height = height;
+}
+
+int RelativeMouse(int window, bool horizontal) {
+  const SimWindow* record = FindWindow(window);
+  if (!record) return -1;
+  int x = Sim().mouseX - record->x;
+  int y = Sim().mouseY - record->y;
+  if (x < 0 || y < 0 || x >= record->width || y >= record->height) return -1;
+  return horizontal ? x : y;
+}
+
+void FireDueTimers() {
+  for (SimTimer& timer : Sim().timers) {
+    while (timer.due <= Sim().now) {
+      SimQueueCode(EventTimer, timer.window, timer.timer);
+      timer.due += timer.period;
+    }
+  }
+}
+
+}  // namespace
+
+void InitGuiRuntime() {
+  Sim().runtimeStarted = true;
+  SimRecord("InitGuiRuntime");
+}
+
+void ReleaseGuiRuntime() {
+  SimRecord("ReleaseGuiRuntime");
+  Sim().windows.clear();
+  Sim().canvases.clear();
+  Sim().timers.clear();
+  Sim().runtimeStarted = false;
+}
+
+bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
+                int flags, int owner) {
+  if (!Sim().runtimeStarted) throw std::logic_error("window opened before the runtime started");
+  SimRecord("OpenWindow " + std::to_string(window));
+  CloseWindow(window);
+  if (std::ranges::find(Sim().windowsThatFailToOpen, window) != Sim().windowsThatFailToOpen.end()) return false;
+  SimWindow record;
+  record.x = x;
+  record.y = y;
+  record.width = clientWidth;
+  record.height = clientHeight;
+  record.title = title;
+  record.flags = flags;
+  record.owner = FindWindow(owner) ? owner : NoWindow;
+  record.visible = (flags & WindowInvisible) == 0;
+  Sim().windows[window] = record;
+  return true;
+}
+
+void CloseWindow(int window) {
+  Sim().windows.erase(window);
+  std::erase_if(Sim().canvases, [window](const auto& entry) { return entry.second.window == window; });
+  std::erase_if(Sim().timers, [window](const SimTimer& timer) { return timer.window == window; });
+}
+
+bool WindowExists(int window) { return FindWindow(window) != nullptr; }
+
+Rect WindowRect(int window) {
+  const SimWindow* record = FindWindow(window);
+  if (!record) return {};
+  return {record->x, record->y, record->x + record->width, record->y + record->height};
+}
+
+int WindowClientWidth(int window) { return FindWindow(window) ? FindWindow(window)->width : 0; }
+int WindowClientHeight(int window) { return FindWindow(window) ? FindWindow(window)->height : 0; }
+
+void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
+  MoveWindowTo(window, x, y);
+  ResizeWindowTo(window, clientWidth, clientHeight);
+}
+
+void SetWindowSize(int window, int clientWidth, int clientHeight) { ResizeWindowTo(window, clientWidth, clientHeight); }
+
+void SetWindowPosition(int window, int x, int y) { MoveWindowTo(window, x, y); }
+
+int WindowMouseX(int window) { return RelativeMouse(window, true); }
+int WindowMouseY(int window) { return RelativeMouse(window, false); }
+
+void SetWindowBackgroundColour(int window, std::uint32_t colour) {
+  if (SimWindow* record = FindWindow(window)) record->background = colour;
+}
+
+std::uint32_t GetWindowExStyle(int window) { return FindWindow(window) ? FindWindow(window)->exStyle : 0; }
+
+void SetWindowExStyle(int window, std::uint32_t exStyle) {
+  if (SimWindow* record = FindWindow(window)) record->exStyle = exStyle;
+}
+
+void SetLayeredAttributes(int window, std::uint32_t colourKey, int alpha, std::uint32_t flags) {
+  SimWindow* record = FindWindow(window);
+  if (!record || !(record->exStyle & ExStyleLayered)) return;
+  record->colourKey = colourKey;
+  record->alpha = alpha;
+  record->layeredFlags = flags;
+}
+
+void SetWindowRegion(int window, const Region& region) {
+  if (SimWindow* record = FindWindow(window)) {
+    record->hasRegion = true;
+    record->region = region;
+  }
+}
+
+void SetWindowTopmost(int window, bool topmost) {
+  if (SimWindow* record = FindWindow(window)) record->topmost = topmost;
+}
+
+bool ShowWindowCommand(int window, int showCommand) {
+  SimWindow* record = FindWindow(window);
+  if (!record) return false;
+  bool wasVisible = record->visible;
+  record->visible = showCommand != ShowHide;
+  return wasVisible;
+}
+
+bool WindowVisible(int window) { return FindWindow(window) && FindWindow(window)->visible; }
+
+void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
+  SimWindow* record = FindWindow(window);
+  if (!record) return;
+  SimRecord("AnimateWindow " + std::to_string(window) + " " + std::to_string(flags));
+  bool hide = (flags & AnimateHide) != 0;
+  if (record->visible == !hide) return;  // already in the state asked for
+  record->visible = !hide;
+  Sim().now += milliseconds;
+}
+
+int ForegroundWindow() { return FindWindow(Sim().foreground) ? Sim().foreground : NoWindow; }
+
+void BringToForeground(int window) {
+  if (FindWindow(window)) Sim().foreground = window;
+}
+
+bool CreateCanvas(int gadget, int window, int x, int y, int width, int height) {
+  if (!FindWindow(window)) return false;
+  SimCanvas canvas;
+  canvas.window = window;
+  Sim().canvases[gadget] = canvas;
+  SetGadgetBounds(gadget, x, y, width, height);
+  return true;
+}
+
+void SetGadgetBounds(int gadget, int x, int y, int width, int height) {
+  SimCanvas* canvas = FindCanvas(gadget);
+  if (!canvas) return;
+  canvas->x = x;
+  canvas->y = y;
+  if (canvas->width != width || canvas->height != height) {
+    canvas->width = width;
+    canvas->height = height;
+    canvas->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  }
+}
+
+void EnableGadget(int gadget, bool enabled) {
+  if (SimCanvas* canvas = FindCanvas(gadget)) {
+    canvas->enabled = enabled;
+    SimRecord(std::string(enabled ? "EnableGadget " : "DisableGadget ") + std::to_string(gadget));
+  }
+}
+
+PixelView StartCanvasDrawing(int gadget) {
+  SimCanvas* canvas = FindCanvas(gadget);
+  if (!canvas || !canvas->drawable || canvas->pixels.empty()) return {};
+  return {canvas->pixels.data(), canvas->width, canvas->height};
+}
+
+void StopCanvasDrawing(int) {}
+
+void AddWindowTimer(int window, int timer, int periodMilliseconds) {
+  if (!FindWindow(window) || periodMilliseconds <= 0) return;
+  Sim().timers.push_back({window, timer, periodMilliseconds, Sim().now + periodMilliseconds});
+}
+
+Event WaitForEvent(int timeoutMilliseconds) {
+  SimDesktop& sim = Sim();
+  if (++sim.waits > sim.waitLimit) throw std::runtime_error("the main loop did not end");
+  if (sim.script) sim.script(sim.waits);
+  if (sim.queue.empty()) {
+    sim.now += timeoutMilliseconds;
+    FireDueTimers();
+  }
+  if (sim.queue.empty()) return {};
+  Event event = sim.queue.front();
+  sim.queue.pop_front();
+  return event;
+}
+
+void SetWindowCallback(WindowCallback callback) {
+  SimRecord("SetWindowCallback");
+  Sim().callback = callback;
+}
+
+void RunSystemMoveLoop(int window) {
+  SimRecord("RunSystemMoveLoop " + std::to_string(window));
+  const SimWindow* record = FindWindow(window);
+  if (!record) return;
+  MoveWindowTo(window, record->x + Sim().moveLoopDeltaX, record->y + Sim().moveLoopDeltaY);
+}

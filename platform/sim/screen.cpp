@@ -1,0 +1,12 @@
+#include "platform/screen.h"
+#include "platform/sim/sim.h"
+
+int DesktopWidth() { return Sim().screenWidth; }
+int DesktopHeight() { return Sim().screenHeight; }
+int WorkAreaBottom() { return Sim().workAreaBottom; }
+bool LeftButtonPressed() { return Sim().leftButton; }
+
+std::uint32_t SystemColour(int index) {
+  auto found = Sim().systemColours.find(index);
+  return found == Sim().systemColours.end() ? 0 : found->second;
+}

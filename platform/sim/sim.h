@@ -1,0 +1,110 @@
+// The simulated desktop: a deterministic stand-in for the Windows desktop that
+// the native tests drive. It has a screen, a mouse, a virtual clock, numbered
+// windows with everything the program sets on them, canvases with pixels, an
+// event queue and a record of the calls whose order matters.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gui.h"
+#include "platform/region.h"
+
+struct SimWindow {
+  int x = 0, y = 0, width = 0, height = 0;  // outer rectangle = client area
+  std::string title;
+  int flags = 0;
+  int owner = NoWindow;
+  bool visible = false;
+  bool topmost = false;
+  std::uint32_t exStyle = 0;
+  std::uint32_t background = 0;
+  std::uint32_t colourKey = 0;
+  int alpha = 0;
+  std::uint32_t layeredFlags = 0;
+  bool hasRegion = false;
+  Region region;
+};
+
+struct SimCanvas {
+  int window = NoWindow;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool enabled = true;
+  bool drawable = true;  // a test may make drawing fail
+  std::vector<std::uint32_t> pixels;
+};
+
+struct SimIcon {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // straight (not premultiplied) ARGB
+};
+
+struct SimTimer {
+  int window = NoWindow;
+  int timer = 0;
+  int period = 0;
+  std::int64_t due = 0;
+};
+
+struct SimDesktop {
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  int workAreaBottom = 1080;
+  int mouseX = -10000, mouseY = -10000;  // far from every window
+  bool leftButton = false;
+  std::map<int, std::uint32_t> systemColours;
+
+  std::int64_t now = 0;  // virtual milliseconds
+  int waits = 0;
+  int waitLimit = 200000;  // guards tests against a loop that never ends
+
+  bool runtimeStarted = false;
+  std::map<int, SimWindow> windows;
+  std::map<int, SimCanvas> canvases;
+  std::vector<SimTimer> timers;
+  std::deque<Event> queue;
+  WindowCallback callback = nullptr;
+  int foreground = NoWindow;
+  int moveLoopDeltaX = 0, moveLoopDeltaY = 0;  // what the next system move loop does
+  std::map<std::string, std::string> environment;  // names in upper case
+  std::vector<int> windowsThatFailToOpen;
+
+  // The shell: icons, the icon each file-name extension gets (".exe", or ""
+  // for a name without one), folders, and the running processes.
+  std::map<std::intptr_t, SimIcon> icons;
+  std::map<std::string, std::intptr_t> extensionIcons;
+  std::vector<std::string> folders;
+  std::vector<std::string> processes;
+  int processSnapshots = 0;
+
+  // Runs at the start of every wait, with the number of the wait (from 1).
+  std::function<void(int wait)> script;
+  std::vector<std::string> record;
+};
+
+SimDesktop& Sim();
+void SimReset();
+
+// Adds a readable line to the record of calls.
+void SimRecord(const std::string& line);
+
+// Queues an event as the runtime would.
+void SimQueue(const Event& event);
+void SimQueueCode(int code, int window = NoWindow, int number = -1);
+
+// Moves the mouse, as the user would; screen coordinates.
+void SimMoveMouse(int x, int y);
+
+// Adds an icon of one colour (0x00BBGGRR) and alpha; returns its handle.
+std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha);
+
+// The pixel of a canvas at canvas coordinates, as a colour (0x00BBGGRR).
+std::uint32_t SimCanvasColour(int gadget, int x, int y);
+
+// The program's paths are Windows paths; on the host their backslashes are
+// folder separators too.
+std::string SimHostPath(const std::string& path);

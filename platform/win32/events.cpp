@@ -1,0 +1,149 @@
+// The one window procedure of the program's windows, which turns messages into
+// events, and the main loop's wait for the next event.
+#include <windows.h>
+
+#include "platform/win32/window_table.h"
+
+namespace {
+
+Event PopEvent() {
+  Event event = Gui().events.front();
+  Gui().events.pop_front();
+  return event;
+}
+
+bool IsMouseButtonMessage(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCanvas(HWND hwnd) {
+  const GadgetEntry* gadget = FindGadget(GadgetNumber(hwnd));
+  return gadget && gadget->canvas;
+}
+
+// The number comes in through CreateWindowEx, so that the callback sees the
+// window under its number from its first real message on.
+void BindCreatedWindow(HWND hwnd, LPARAM lParam) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  const auto window = static_cast<int>(reinterpret_cast<INT_PTR>(create->lpCreateParams));
+  if (WindowEntry* entry = FindWindowEntry(window)) entry->hwnd = hwnd;
+}
+
+void ForgetWindow(HWND hwnd) {
+  Gui().windows.erase(WindowNumber(hwnd));
+  ForgetDestroyedGadgets();
+}
+
+void QueueCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == 0 && lParam == 0) {
+    QueueEvent(MakeEvent(EventMenu, NoWindow, LOWORD(wParam)));
+    return;
+  }
+  const int gadget = GadgetNumber(reinterpret_cast<HWND>(lParam));
+  if (gadget >= 0) QueueEvent(MakeEvent(EventGadget, NoWindow, gadget));
+}
+
+bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
+  if (!entry || !entry->hasBackground) return false;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HBRUSH brush = CreateSolidBrush(entry->background);
+  FillRect(dc, &client, brush);
+  DeleteObject(brush);
+  return true;
+}
+
+// Clicking a borderless window (the bar, the tooltip) must not activate it:
+// Wine raises an activated window's X window above the topmost icon layer.
+// Windows with a caption are dialogs and take activation as usual.
+bool ActivatesOnClick(const WindowEntry* entry) { return !entry || !(entry->flags & WindowBorderless); }
+
+LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      QueueEvent(MakeEvent(EventCloseRequest, window));
+      return 0;
+    case WM_TIMER:
+      QueueEvent(MakeEvent(EventTimer, window, static_cast<int>(wParam)));
+      return 0;
+    case WM_COMMAND:
+      QueueCommand(wParam, lParam);
+      return 0;
+    case WM_ERASEBKGND:
+      if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
+      break;
+    case WM_MOUSEACTIVATE:
+      if (!ActivatesOnClick(FindWindowEntry(window))) return MA_NOACTIVATE;
+      break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) BindCreatedWindow(hwnd, lParam);
+  const int window = WindowNumber(hwnd);
+  std::intptr_t answer = CallbackContinue;
+  if (Gui().callback && window != NoWindow) {
+    answer = Gui().callback(window, message, static_cast<std::uintptr_t>(wParam),
+                            static_cast<std::intptr_t>(lParam));
+  }
+  if (message == WM_NCDESTROY) ForgetWindow(hwnd);
+  if (answer != CallbackContinue) return static_cast<LRESULT>(answer);
+  return HandleMessage(window, hwnd, message, wParam, lParam);
+}
+
+// Input first, then a wait of at most the timeout for more.
+bool NextMessage(MSG& message, int timeoutMilliseconds) {
+  if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return true;
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(timeoutMilliseconds), QS_ALLINPUT);
+  return PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
+}
+
+// A mouse button message on a canvas reaches the loop itself first; the
+// canvas's gadget event follows on a later pass. Anywhere else, an event that
+// a window procedure made of the message stands in for it, so that a click on
+// a button arrives as that button's gadget event only.
+Event EventOfDispatched(const MSG& message) {
+  const bool canvasMouse = IsMouseButtonMessage(message.message) && IsCanvas(message.hwnd);
+  if (!Gui().events.empty() && !canvasMouse) return PopEvent();
+  return MakeEvent(static_cast<int>(message.message));
+}
+
+}  // namespace
+
+bool RegisterProgramWindowClass() {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = ProgramWindowProcedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+  windowClass.lpszClassName = ProgramWindowClass;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+void SetWindowCallback(WindowCallback callback) { Gui().callback = callback; }
+
+Event WaitForEvent(int timeoutMilliseconds) {
+  if (!Gui().events.empty()) return PopEvent();
+  MSG message;
+  if (!NextMessage(message, timeoutMilliseconds)) {
+    // Sent messages (a drop, a close from another thread) run inside the wait
+    // and may have queued an event of their own.
+    return Gui().events.empty() ? Event{} : PopEvent();
+  }
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return EventOfDispatched(message);
+}

@@ -1,0 +1,18 @@
+#include "platform/screen.h"
+
+#include <windows.h>
+
+int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int WorkAreaBottom() {
+  RECT workArea{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  return workArea.bottom;
+}
+
+// Only the top bit means "held now"; the low bit is the "pressed since the
+// last call" note that any other caller may already have used up.
+bool LeftButtonPressed() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+
+std::uint32_t SystemColour(int index) { return GetSysColor(index); }

@@ -1,0 +1,76 @@
+#include <windows.h>
+// tlhelp32.h needs the declarations of windows.h first.
+#include <tlhelp32.h>
+
+#include <cstring>
+
+#include "platform/shell.h"
+
+namespace {
+
+HICON ToIcon(IconHandle icon) { return reinterpret_cast<HICON>(icon); }
+
+}  // namespace
+
+IconHandle ShellFileIcon(const std::string& path) {
+  SHFILEINFOA info{};
+  if (!SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_USEFILEATTRIBUTES)) return NoIcon;
+  return reinterpret_cast<IconHandle>(info.hIcon);
+}
+
+IconHandle IconFromImageData(const std::uint8_t* data, std::size_t size, int width, int height) {
+  HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(data), static_cast<DWORD>(size), TRUE, 0x00030000, width,
+                                        height, LR_DEFAULTCOLOR);
+  return reinterpret_cast<IconHandle>(icon);
+}
+
+// DrawIconEx writes the icon's alpha into a 32-bit DIB section, which is then
+// copied into the view.
+bool DrawIconInto(IconHandle icon, const PixelView& view) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = view.width;
+  info.bmiHeader.biHeight = -view.height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap) return false;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  std::memset(bits, 0, static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 4);
+  bool drawn = DrawIconEx(dc, 0, 0, ToIcon(icon), view.width, view.height, 0, nullptr, DI_NORMAL) != 0;
+  GdiFlush();
+  std::memcpy(view.pixels, bits, static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 4);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return drawn;
+}
+
+bool IsFolder(const std::string& path) {
+  std::string folder = path;
+  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // "C:" alone names the drive's current folder
+  DWORD attributes = GetFileAttributesA(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::string> RunningProcessNames() {
+  std::vector<std::string> names;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return names;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL found = Process32First(snapshot, &entry); found; found = Process32Next(snapshot, &entry)) {
+    names.emplace_back(entry.szExeFile);
+  }
+  CloseHandle(snapshot);
+  return names;
+}
+
+std::string UpperCaseAnsi(std::string text) {
+  if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}

@@ -1,0 +1,43 @@
+// The logic's copies of Windows values must equal the real macros; a mismatch
+// stops the Windows build.
+#include <windows.h>
+#include <shlobj.h>
+
+#include "platform/gui.h"
+#include "platform/windows_values.h"
+
+static_assert(MessageMove == WM_MOVE);
+static_assert(MessageClose == WM_CLOSE);
+static_assert(MessageLeftButtonDown == WM_LBUTTONDOWN);
+static_assert(MessageLeftButtonUp == WM_LBUTTONUP);
+static_assert(MessageLeftButtonDouble == WM_LBUTTONDBLCLK);
+static_assert(MessageRightButtonDown == WM_RBUTTONDOWN);
+static_assert(MessageRightButtonUp == WM_RBUTTONUP);
+static_assert(MessageRightButtonDouble == WM_RBUTTONDBLCLK);
+
+static_assert(ExStyleLayered == WS_EX_LAYERED);
+static_assert(LayeredColourKey == LWA_COLORKEY);
+static_assert(LayeredAlpha == LWA_ALPHA);
+
+static_assert(ShowHide == SW_HIDE);
+static_assert(ShowNormal == SW_SHOWNORMAL);
+
+static_assert(AnimateHorizontalPositive == AW_HOR_POSITIVE);
+static_assert(AnimateHorizontalNegative == AW_HOR_NEGATIVE);
+static_assert(AnimateVerticalPositive == AW_VER_POSITIVE);
+static_assert(AnimateVerticalNegative == AW_VER_NEGATIVE);
+static_assert(AnimateCenter == AW_CENTER);
+static_assert(AnimateHide == AW_HIDE);
+static_assert(AnimateActivate == AW_ACTIVATE);
+static_assert(AnimateSlide == AW_SLIDE);
+
+static_assert(SystemColourButtonShadow == COLOR_BTNSHADOW);
+static_assert(SystemColourDarkShadow == COLOR_3DDKSHADOW);
+
+static_assert(SpecialFolderStartup == CSIDL_STARTUP);
+
+// The runtime's own event codes must not be taken for a mouse message that the
+// wait passes through.
+static_assert(EventGadget > WM_MOUSELAST && EventMenu > WM_MOUSELAST && EventWindowDrop > WM_MOUSELAST &&
+              EventTimer > WM_MOUSELAST);
+static_assert(EventNone == 0 && EventCloseRequest == WM_CLOSE);

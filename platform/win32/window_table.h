@@ -1,0 +1,63 @@
+// The GUI runtime's one module state on Windows: the numbered windows and
+// gadgets with their handles, the event queue and the window callback. The
+// files of the Win32 backend share it; the logic never sees a handle.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+
+#include "platform/gui.h"
+
+inline constexpr const char* ProgramWindowClass = "Vorlix3Window";
+inline constexpr const char* CanvasClass = "Vorlix3Canvas";
+
+struct WindowEntry {
+  HWND hwnd = nullptr;  // null while CreateWindowEx has not reached WM_NCCREATE
+  int flags = 0;        // WindowCaption, WindowBorderless, WindowInvisible
+  bool hasBackground = false;
+  COLORREF background = 0;
+};
+
+struct GadgetEntry {
+  HWND hwnd = nullptr;
+  bool canvas = false;
+  // A canvas's top-down 32-bit DIB section; null while its size is empty or
+  // the section could not be made.
+  HBITMAP bitmap = nullptr;
+  std::uint32_t* bits = nullptr;
+  int width = 0, height = 0;
+};
+
+struct GuiState {
+  std::map<int, WindowEntry> windows;
+  std::map<int, GadgetEntry> gadgets;
+  std::deque<Event> events;
+  WindowCallback callback = nullptr;
+};
+
+GuiState& Gui();
+
+// Null, or NoWindow / -1, when the number or handle is not the program's.
+HWND WindowHandle(int window);
+WindowEntry* FindWindowEntry(int window);
+int WindowNumber(HWND hwnd);
+HWND GadgetHandle(int gadget);
+GadgetEntry* FindGadget(int gadget);
+int GadgetNumber(HWND hwnd);
+
+// Enters a control made elsewhere (buttons, lists) as gadget `gadget`, so that
+// its notifications become gadget events.
+void RegisterGadget(int gadget, HWND hwnd);
+// Drops the gadgets whose windows are gone, with their canvas bitmaps.
+void ForgetDestroyedGadgets();
+void DestroyGadget(int gadget);
+
+Event MakeEvent(int code, int window = NoWindow, int number = -1);
+void QueueEvent(const Event& event);
+
+// Each file that owns a window class registers it at start-up.
+bool RegisterProgramWindowClass();
+bool RegisterCanvasClass();

@@ -1,0 +1,184 @@
+// Numbered top-level windows: opening and closing, place and size, styles,
+// layering, regions, visibility, timers and the system move loop.
+#include <windows.h>
+
+#include "platform/win32/window_table.h"
+
+namespace {
+
+DWORD StyleOf(int flags) {
+  const DWORD kind = (flags & WindowBorderless) ? WS_POPUP : (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
+  return kind | ((flags & WindowInvisible) ? 0 : WS_VISIBLE);
+}
+
+SIZE OuterSize(DWORD style, DWORD exStyle, int clientWidth, int clientHeight) {
+  RECT rect{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+SIZE OuterSizeOf(HWND hwnd, int clientWidth, int clientHeight) {
+  return OuterSize(static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
+                   static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)), clientWidth, clientHeight);
+}
+
+void PlaceWindow(int window, int x, int y, int clientWidth, int clientHeight, UINT flags) {
+  HWND hwnd = WindowHandle(window);
+  if (!hwnd) return;
+  const SIZE outer = OuterSizeOf(hwnd, clientWidth, clientHeight);
+  SetWindowPos(hwnd, nullptr, x, y, outer.cx, outer.cy, flags | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT ClientRectOf(int window) {
+  RECT client{};
+  GetClientRect(WindowHandle(window), &client);
+  return client;
+}
+
+// The cursor in the window's client coordinates, or (-1, -1) outside them.
+POINT MouseInClient(int window) {
+  HWND hwnd = WindowHandle(window);
+  const RECT client = ClientRectOf(window);
+  POINT cursor{};
+  if (!hwnd || !GetCursorPos(&cursor) || !ScreenToClient(hwnd, &cursor) || !PtInRect(&client, cursor)) {
+    return POINT{-1, -1};
+  }
+  return cursor;
+}
+
+HRGN ShapeRegion(const RegionShape& shape) {
+  switch (shape.kind) {
+    case RegionShape::Kind::Rectangle:
+      return CreateRectRgn(shape.left, shape.top, shape.right, shape.bottom);
+    case RegionShape::Kind::RoundRectangle:
+      return CreateRoundRectRgn(shape.left, shape.top, shape.right, shape.bottom, shape.ellipseWidth,
+                                shape.ellipseHeight);
+    case RegionShape::Kind::Polygon:
+      static_assert(sizeof(POINT) == sizeof(Point));
+      return CreatePolygonRgn(reinterpret_cast<const POINT*>(shape.points.data()),
+                              static_cast<int>(shape.points.size()), ALTERNATE);
+  }
+  return nullptr;
+}
+
+// The union of the shapes; empty when there are none.
+HRGN RegionHandle(const Region& region) {
+  HRGN result = CreateRectRgn(0, 0, 0, 0);
+  for (const RegionShape& shape : region.shapes) {
+    HRGN part = ShapeRegion(shape);
+    if (!part) continue;
+    CombineRgn(result, result, part, RGN_OR);
+    DeleteObject(part);
+  }
+  return result;
+}
+
+}  // namespace
+
+bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
+                int flags, int owner) {
+  CloseWindow(window);
+  Gui().windows[window] = WindowEntry{.flags = flags};
+  const DWORD style = StyleOf(flags);
+  const SIZE outer = OuterSize(style, 0, clientWidth, clientHeight);
+  // The number rides along to WM_NCCREATE, which enters the handle.
+  HWND hwnd = CreateWindowExA(0, ProgramWindowClass, title.c_str(), style, x, y, outer.cx, outer.cy,
+                              WindowHandle(owner), nullptr, GetModuleHandleA(nullptr),
+                              reinterpret_cast<void*>(static_cast<INT_PTR>(window)));
+  if (!hwnd) {
+    Gui().windows.erase(window);
+    return false;
+  }
+  // WS_VISIBLE alone skips the first-show handling of ShowWindow.
+  if (!(flags & WindowInvisible)) ShowWindow(hwnd, SW_SHOWNORMAL);
+  return true;
+}
+
+void CloseWindow(int window) {
+  if (HWND hwnd = WindowHandle(window)) DestroyWindow(hwnd);
+}
+
+bool WindowExists(int window) { return WindowHandle(window) != nullptr; }
+
+Rect WindowRect(int window) {
+  RECT rect{};
+  GetWindowRect(WindowHandle(window), &rect);
+  return Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+int WindowClientWidth(int window) { return ClientRectOf(window).right; }
+int WindowClientHeight(int window) { return ClientRectOf(window).bottom; }
+
+void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
+  PlaceWindow(window, x, y, clientWidth, clientHeight, 0);
+}
+
+void SetWindowSize(int window, int clientWidth, int clientHeight) {
+  PlaceWindow(window, 0, 0, clientWidth, clientHeight, SWP_NOMOVE);
+}
+
+void SetWindowPosition(int window, int x, int y) { PlaceWindow(window, x, y, 0, 0, SWP_NOSIZE); }
+
+int WindowMouseX(int window) { return MouseInClient(window).x; }
+int WindowMouseY(int window) { return MouseInClient(window).y; }
+
+void SetWindowBackgroundColour(int window, std::uint32_t colour) {
+  WindowEntry* entry = FindWindowEntry(window);
+  if (!entry || !entry->hwnd) return;
+  entry->hasBackground = true;
+  entry->background = colour;
+  InvalidateRect(entry->hwnd, nullptr, TRUE);
+}
+
+std::uint32_t GetWindowExStyle(int window) {
+  return static_cast<std::uint32_t>(GetWindowLongPtrA(WindowHandle(window), GWL_EXSTYLE));
+}
+
+void SetWindowExStyle(int window, std::uint32_t exStyle) {
+  if (HWND hwnd = WindowHandle(window)) SetWindowLongPtrA(hwnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+}
+
+void SetLayeredAttributes(int window, std::uint32_t colourKey, int alpha, std::uint32_t flags) {
+  SetLayeredWindowAttributes(WindowHandle(window), colourKey, static_cast<BYTE>(alpha), flags);
+}
+
+void SetWindowRegion(int window, const Region& region) {
+  HWND hwnd = WindowHandle(window);
+  if (!hwnd) return;
+  HRGN handle = RegionHandle(region);
+  // The window owns the region only when SetWindowRgn succeeded.
+  if (!SetWindowRgn(hwnd, handle, TRUE)) DeleteObject(handle);
+}
+
+void SetWindowTopmost(int window, bool topmost) {
+  SetWindowPos(WindowHandle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool ShowWindowCommand(int window, int showCommand) {
+  HWND hwnd = WindowHandle(window);
+  return hwnd && ShowWindow(hwnd, showCommand);
+}
+
+bool WindowVisible(int window) { return IsWindowVisible(WindowHandle(window)); }
+
+void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
+  AnimateWindow(WindowHandle(window), static_cast<DWORD>(milliseconds), flags);
+}
+
+int ForegroundWindow() { return WindowNumber(GetForegroundWindow()); }
+
+void BringToForeground(int window) {
+  if (HWND hwnd = WindowHandle(window)) SetForegroundWindow(hwnd);
+}
+
+void AddWindowTimer(int window, int timer, int periodMilliseconds) {
+  // Without a window SetTimer would make a thread timer that no window owns.
+  HWND hwnd = WindowHandle(window);
+  if (!hwnd || periodMilliseconds <= 0) return;
+  SetTimer(hwnd, static_cast<UINT_PTR>(timer), static_cast<UINT>(periodMilliseconds), nullptr);
+}
+
+void RunSystemMoveLoop(int window) {
+  if (HWND hwnd = WindowHandle(window)) SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}

@@ -1,0 +1,42 @@
+// Windows values that the logic needs, under names of their own so that they
+// never collide with the macros of <windows.h>. The Win32 backend checks each
+// against its Windows macro at compile time.
+#pragma once
+
+#include <cstdint>
+
+// Window messages.
+constexpr unsigned MessageMove = 0x0003;               // WM_MOVE
+constexpr unsigned MessageClose = 0x0010;              // WM_CLOSE
+constexpr unsigned MessageLeftButtonDown = 0x0201;     // WM_LBUTTONDOWN
+constexpr unsigned MessageLeftButtonUp = 0x0202;       // WM_LBUTTONUP
+constexpr unsigned MessageLeftButtonDouble = 0x0203;   // WM_LBUTTONDBLCLK
+constexpr unsigned MessageRightButtonDown = 0x0204;    // WM_RBUTTONDOWN
+constexpr unsigned MessageRightButtonUp = 0x0205;      // WM_RBUTTONUP
+constexpr unsigned MessageRightButtonDouble = 0x0206;  // WM_RBUTTONDBLCLK
+
+// Extended window style and layering.
+constexpr std::uint32_t ExStyleLayered = 0x00080000;  // WS_EX_LAYERED
+constexpr std::uint32_t LayeredColourKey = 0x1;       // LWA_COLORKEY
+constexpr std::uint32_t LayeredAlpha = 0x2;           // LWA_ALPHA
+
+// Show commands.
+constexpr int ShowHide = 0;    // SW_HIDE
+constexpr int ShowNormal = 1;  // SW_SHOWNORMAL
+
+// AnimateWindow flags.
+constexpr std::uint32_t AnimateHorizontalPositive = 0x1;  // AW_HOR_POSITIVE
+constexpr std::uint32_t AnimateHorizontalNegative = 0x2;  // AW_HOR_NEGATIVE
+constexpr std::uint32_t AnimateVerticalPositive = 0x4;    // AW_VER_POSITIVE
+constexpr std::uint32_t AnimateVerticalNegative = 0x8;    // AW_VER_NEGATIVE
+constexpr std::uint32_t AnimateCenter = 0x10;             // AW_CENTER
+constexpr std::uint32_t AnimateHide = 0x10000;            // AW_HIDE
+constexpr std::uint32_t AnimateActivate = 0x20000;        // AW_ACTIVATE
+constexpr std::uint32_t AnimateSlide = 0x40000;           // AW_SLIDE
+
+// System colour indices.
+constexpr int SystemColourButtonShadow = 16;  // COLOR_BTNSHADOW
+constexpr int SystemColourDarkShadow = 21;    // COLOR_3DDKSHADOW
+
+// Special folders.
+constexpr int SpecialFolderStartup = 7;  // CSIDL_STARTUP

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs whatever the build and the tests need and is still missing.
+# Idempotent: a machine that has everything installs nothing.
+set -euo pipefail
+
+# package  command-or-file that proves it is there
+required=(
+  "cmake /usr/bin/cmake"
+  "ninja-build /usr/bin/ninja"
+  "g++ /usr/bin/g++"
+  "clang /usr/bin/clang++"
+  "libclang-rt-14-dev /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+  "googletest /usr/src/googletest/CMakeLists.txt"
+  "libbenchmark-dev /usr/include/benchmark/benchmark.h"
+  "g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-posix"
+  "g++-mingw-w64-i686 /usr/bin/i686-w64-mingw32-g++-posix"
+  "wine64 /usr/lib/wine/wine64"
+  "fonts-wine /usr/share/wine/fonts/tahoma.ttf"
+  "xvfb /usr/bin/Xvfb"
+  "xdotool /usr/bin/xdotool"
+  "x11-utils /usr/bin/xdpyinfo"
+  "imagemagick /usr/bin/import"
+)
+
+missing=()
+for entry in "${required[@]}"; do
+  package=${entry%% *}
+  proof=${entry#* }
+  [ -e "$proof" ] || missing+=("$package")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all tools present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup: missing packages (${missing[*]}); run as root or install them with apt-get" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q >/dev/null
+if ! apt-get install -y -q "${missing[@]}" >/tmp/vorlix-setup.log 2>&1; then
+  echo "setup: apt-get could not install ${missing[*]}; see /tmp/vorlix-setup.log" >&2
+  exit 1
+fi
+for entry in "${required[@]}"; do
+  proof=${entry#* }
+  if [ ! -e "$proof" ]; then
+    echo "setup: ${entry%% *} is still missing ($proof)" >&2
+    exit 1
+  fi
+done
+echo "setup: done"

@@ -1,0 +1,58 @@
+#include "settings/persistence.h"
+
+#include "bar/items.h"
+#include "platform/environment.h"
+#include "settings/prefs_file.h"
+
+namespace {
+
+// A bar needs an icon size; a start-up with an unknown "Itemgr\xF6sse" has none yet.
+constexpr int FallbackIconSize = 32;
+
+// True when the settings file opens, for reading and writing or reading only.
+bool SettingsFileOpens() {
+  bool opened = PrefsOpen(SettingsFilePath());
+  PrefsClose();
+  return opened;
+}
+
+}  // namespace
+
+BarPosition& LoadSettings() {
+  Settings& settings = settingsState.settings;
+  BarPosition& position = settingsState.barPosition;
+  PrefsOpen(SettingsFilePath());
+  settings.ImVordergrund = PrefsReadInt(SettingsKey::ImVordergrund, 0);
+  settings.Autostart = PrefsReadInt(SettingsKey::Autostart, 0);
+  settings.AutomAusblenden = PrefsReadInt(SettingsKey::AutomAusblenden, 0);
+  settings.AktiveProgrammeMarkieren = PrefsReadInt(SettingsKey::AktiveProgrammeMarkieren, 0);
+  settings.Rahmen = PrefsReadInt(SettingsKey::Rahmen, 1);
+  settings.Transparenz = PrefsReadInt(SettingsKey::Transparenz, 200);
+  settings.FensterPos = PrefsReadInt(SettingsKey::FensterPos, 0);
+  settings.HintergrundFarbe = PrefsReadInt(SettingsKey::HintergrundFarbe, 13487565);
+  settings.Itemgroesse = PrefsReadInt(SettingsKey::Itemgroesse, 0);
+  position.X = PrefsReadInt(SettingsKey::X, 0);
+  position.Y = PrefsReadInt(SettingsKey::Y, 0);
+  DeriveIconSize();
+  if (settingsState.iconSize == 0) settingsState.iconSize = FallbackIconSize;
+  PrefsClose();
+  return position;
+}
+
+void LoadItems() {
+  if (!PrefsOpen(SettingsFilePath())) return;
+  PrefsSelectGroup("Items");
+  if (PrefsBeginKeys()) {
+    while (PrefsNextKey()) AddItem(PrefsKeyValue());
+  }
+  PrefsClose();
+}
+
+// A file that opens is never recreated, whatever the folder's letter case:
+// on a system that ignores case, creating it would empty the user's file.
+void EnsureSettingsFile() {
+  if (SettingsFileOpens()) return;
+  CreateFolder(SettingsFolderPath());
+  PrefsCreate(SettingsFilePath());
+  PrefsClose();
+}

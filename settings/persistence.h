@@ -1,0 +1,15 @@
+// What the bar remembers between runs: the settings and the position in the
+// file's initial group, the entries in its group "Items".
+#pragma once
+
+#include "settings/settings.h"
+
+// Reads the settings and the position, and sets the icon size.
+BarPosition& LoadSettings();
+
+// Adds an item for every key line of the group "Items", in file order.
+void LoadItems();
+
+// Makes sure that the settings folder and an openable settings file exist,
+// without ever changing a file that is there.
+void EnsureSettingsFile();

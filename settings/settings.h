@@ -1,0 +1,57 @@
+// The nine settings, the saved bar position, and where the settings file lives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Settings {
+  std::int32_t ImVordergrund = 0;
+  std::int32_t Autostart = 0;
+  std::int32_t AutomAusblenden = 0;
+  std::int32_t AktiveProgrammeMarkieren = 0;
+  std::int32_t HintergrundFarbe = 0;
+  std::int32_t FensterPos = 0;
+  std::int32_t Itemgroesse = 0;
+  std::int32_t Transparenz = 0;
+  std::int32_t Rahmen = 0;
+};
+
+// Top-left corner of the bar's plate when the program last ended normally.
+struct BarPosition {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+struct SettingsState {
+  Settings settings;
+  BarPosition barPosition;
+  std::string appDataDir;
+  int iconSize = 0;  // 32, 24 or 16 once a valid "Itemgr\xF6sse" was read
+};
+
+extern SettingsState settingsState;
+void ResetSettingsState();
+
+// The settings keys, in the program's 8-bit texts.
+namespace SettingsKey {
+constexpr const char* ImVordergrund = "ImVordergrund";
+constexpr const char* Autostart = "Autostart";
+constexpr const char* AutomAusblenden = "AutomAusblenden";
+constexpr const char* AktiveProgrammeMarkieren = "AktiveProgrammeMarkieren";
+constexpr const char* HintergrundFarbe = "HintergrundFarbe";
+constexpr const char* FensterPos = "FensterPos";
+constexpr const char* Itemgroesse = "Itemgr\xF6" "sse";
+constexpr const char* Transparenz = "Transparenz";
+constexpr const char* Rahmen = "Rahmen";
+constexpr const char* X = "X";
+constexpr const char* Y = "Y";
+}  // namespace SettingsKey
+
+// Reads the environment variable "appdata" and keeps it with a "\" behind it.
+void BuildAppDataDir();
+std::string SettingsFolderPath();
+std::string SettingsFilePath();
+
+// Sets the icon size from "Itemgr\xF6sse": 0 gives 32, 1 gives 24, 2 gives 16;
+// any other value keeps the size as it was.
+void DeriveIconSize();

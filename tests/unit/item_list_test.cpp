@@ -1,0 +1,177 @@
+// The item list's cursor, and adding and removing items with their images.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/loop_state.h"
+#include "bar/folder_icon.h"
+#include "bar/geometry.h"
+#include "bar/item_images.h"
+#include "bar/item_list.h"
+#include "bar/items.h"
+#include "platform/image.h"
+#include "platform/sim/sim.h"
+#include "settings/settings.h"
+
+namespace {
+
+class ItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetItemList();
+    ResetImages();
+    ResetLoopState();
+    ResetSettingsState();
+    ResetFolderIcon();
+    SimReset();
+    settingsState.iconSize = 32;
+  }
+
+  static std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const BarItem& item : itemList.items) paths.push_back(item.Path);
+    return paths;
+  }
+
+  static void AddPaths(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) AddItem(path);
+  }
+};
+
+struct CursorCase {
+  std::string name;
+  std::vector<std::string> start;
+  void (*position)();
+  std::vector<std::string> after;  // the list after adding "new"
+  int current;                     // the new item's index
+};
+
+const CursorCase cursorCases[] = {
+    {"reset cursor inserts first", {"a", "b", "c"}, [] { ResetCursor(); }, {"new", "a", "b", "c"}, 0},
+    {"after item 2", {"a", "b", "c"}, [] { SelectItem(2); }, {"a", "b", "c", "new"}, 3},
+    {"after item 0", {"a", "b", "c"}, [] { SelectItem(0); }, {"a", "new", "b", "c"}, 1},
+    {"index equal to the count selects none", {"a", "b", "c"}, [] { SelectItem(3); }, {"new", "a", "b", "c"}, 0},
+    {"negative index selects none", {"a", "b"}, [] { SelectItem(-1); }, {"new", "a", "b"}, 0},
+    {"a complete walk leaves the last current",
+     {"a", "b", "c"},
+     [] {
+       ResetCursor();
+       while (NextItem()) {
+       }
+     },
+     {"a", "b", "c", "new"},
+     3},
+    {"empty list", {}, [] { ResetCursor(); }, {"new"}, 0},
+};
+
+TEST_F(ItemsTest, AddItemInsertsAfterTheCursor) {
+  for (const CursorCase& c : cursorCases) {
+    SetUp();
+    AddPaths(c.start);
+    c.position();
+    AddItem("new");
+    EXPECT_EQ(Paths(), c.after) << c.name;
+    EXPECT_EQ(CurrentIndex(), c.current) << c.name;
+  }
+}
+
+TEST_F(ItemsTest, SuccessiveAddsOnAFreshListKeepCallOrder) {
+  AddPaths({"a", "b", "c"});
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(ItemsTest, NextItemAtTheEndLeavesTheCursor) {
+  AddPaths({"a", "b"});
+  ResetCursor();
+  EXPECT_EQ(NextItem()->Path, "a");
+  EXPECT_EQ(NextItem()->Path, "b");
+  EXPECT_EQ(NextItem(), nullptr);
+  EXPECT_EQ(CurrentIndex(), 1);
+  ResetItemList();
+  EXPECT_EQ(NextItem(), nullptr);
+  EXPECT_EQ(CurrentIndex(), -1);
+}
+
+struct RemoveCase {
+  std::string name;
+  int index;
+  std::vector<std::string> after;
+  int current;
+};
+
+TEST_F(ItemsTest, RemoveItemDeletesItsImageAndMovesTheCursor) {
+  const RemoveCase cases[] = {
+      {"first of three", 0, {"b", "c"}, 0},
+      {"middle of three", 1, {"a", "c"}, 0},
+      {"last of three", 2, {"a", "b"}, 1},
+      {"outside the list", 3, {"a", "b", "c"}, -1},
+  };
+  for (const RemoveCase& c : cases) {
+    SetUp();
+    Sim().extensionIcons[""] = SimAddIcon(32, 0x0000FF, 255);
+    AddPaths({"a", "b", "c"});
+    loopState.RedrawFlag = 0;
+    RemoveItem(c.index);
+    EXPECT_EQ(Paths(), c.after) << c.name;
+    EXPECT_EQ(CurrentIndex(), c.current) << c.name;
+    EXPECT_EQ(LiveImageCount(), static_cast<int>(c.after.size())) << c.name;
+    EXPECT_EQ(loopState.RedrawFlag, c.after.size() < 3 ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(ItemsTest, RemovingTheOnlyItemLeavesNoCurrentItem) {
+  AddItem("a");
+  RemoveItem(0);
+  EXPECT_EQ(ItemCount(), 0);
+  EXPECT_EQ(CurrentItem(), nullptr);
+}
+
+TEST_F(ItemsTest, KeyOutThresholdIsAlpha200) {
+  struct AlphaCase {
+    int alpha;
+    std::uint32_t expected;  // the image pixel afterwards
+  };
+  const AlphaCase cases[] = {
+      {0, 0xFFFF00FF}, {199, 0xFFFF00FF}, {200, 0xC8000000 | (0x40u * 200 / 255)}, {255, 0xFF000040},
+  };
+  for (const AlphaCase& c : cases) {
+    SetUp();
+    IconHandle icon = SimAddIcon(4, 0x400000, c.alpha);  // blue 0x40
+    ImageHandle image = IconToImage(icon, 4);
+    KeyOutTranslucent(image);
+    EXPECT_EQ(ImagePixels(image).At(2, 3), c.expected) << "alpha " << c.alpha;
+  }
+}
+
+TEST_F(ItemsTest, ItemsGetTheirIconAtTheIconSize) {
+  IconHandle programIcon = SimAddIcon(48, 0x00FF00, 255);
+  Sim().extensionIcons[".exe"] = programIcon;
+  Sim().folders = {"C:\\Users\\user\\Projekte"};
+  DecodeFolderIcon();
+  ASSERT_NE(folderIconState.icon, NoIcon);
+  settingsState.iconSize = 16;
+  AddPaths({"C:\\Windows\\notepad.exe", "C:\\Users\\user\\Projekte\\", "C:\\", "D:\\missing.txt"});
+  const BarItem* items = itemList.items.data();
+  EXPECT_EQ(items[0].Icon, programIcon);
+  EXPECT_EQ(items[1].Icon, folderIconState.icon);
+  EXPECT_EQ(items[2].Icon, folderIconState.icon);
+  EXPECT_EQ(items[3].Icon, NoIcon);  // the shell gave this name no icon
+  EXPECT_EQ(items[3].Image, NoImage);
+  for (int i = 0; i < 3; ++i) {
+    PixelView image = ImagePixels(items[i].Image);
+    EXPECT_EQ(image.width, 16) << i;
+    EXPECT_EQ(image.height, 16) << i;
+  }
+}
+
+TEST_F(ItemsTest, RenderItemImagesReplacesEveryImage) {
+  Sim().extensionIcons[""] = SimAddIcon(32, 0x0000FF, 255);
+  AddPaths({"a", "b", "c"});
+  settingsState.iconSize = 24;
+  RenderItemImages();
+  EXPECT_EQ(LiveImageCount(), 3);
+  for (const BarItem& item : itemList.items) EXPECT_EQ(ImagePixels(item.Image).width, 24) << item.Path;
+}
+
+}  // namespace

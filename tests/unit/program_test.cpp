@@ -1,0 +1,243 @@
+// The program on the simulated desktop: start-up, the main loop's dispatch and
+// shutdown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/loop_state.h"
+#include "bar/geometry.h"
+#include "platform/windows_values.h"
+#include "settings/settings.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using ProgramTest = SimProgramTest;
+
+constexpr std::uint32_t Scribble = 0x123456;
+
+// Marks a canvas pixel so that a test can see whether a repaint happened.
+void ScribbleOnCanvas() {
+  Sim().canvases.at(IconCanvas).pixels[0] = PixelFromColour(Scribble);
+  loopState.RedrawFlag = 0;
+}
+
+bool CanvasWasRepainted() { return SimCanvasColour(IconCanvas, 0, 0) == KeyColour; }
+
+TEST_F(ProgramTest, FirstStartOpensDefaultBarAndLeavesEmptySettingsFile) {
+  bool fileExistedInLoop = false;
+  SimWindow plate, layer, owner;
+  int exitCode = RunProgram([&](int wait) {
+    if (wait != 1) return;
+    fileExistedInLoop = std::filesystem::exists(SettingsFile());
+    plate = Sim().windows.at(BackWindow);
+    layer = Sim().windows.at(IconWindow);
+    owner = Sim().windows.at(OwnerWindow);
+    SimQueueCode(EventCloseRequest, BackWindow);
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(fileExistedInLoop);
+
+  EXPECT_EQ(owner.title, "Vorlix");
+  EXPECT_FALSE(owner.visible);
+  EXPECT_EQ(plate.owner, OwnerWindow);
+  EXPECT_EQ(layer.owner, BackWindow);
+  for (const SimWindow* window : {&plate, &layer}) {
+    EXPECT_EQ(window->title, "Vorlix 3");
+    EXPECT_TRUE(window->visible);
+    EXPECT_EQ(window->x, 960);  // an empty top bar starts at the middle
+    EXPECT_EQ(window->y, 0);
+    EXPECT_EQ(window->width, 42);
+    EXPECT_EQ(window->height, 42);
+    EXPECT_EQ(window->region, RoundRectangleRegion(0, 0, 42, 42, 13, 13));
+  }
+  EXPECT_TRUE(plate.topmost);
+  EXPECT_EQ(plate.layeredFlags, LayeredAlpha);
+  EXPECT_EQ(plate.alpha, 200);
+  EXPECT_EQ(plate.background, 0xCDCDCDu);
+  EXPECT_EQ(layer.exStyle, ExStyleLayered);
+  EXPECT_EQ(layer.layeredFlags, LayeredColourKey);
+  EXPECT_EQ(layer.colourKey, KeyColour);
+
+  ASSERT_TRUE(std::filesystem::exists(SettingsFile()));
+  EXPECT_EQ(std::filesystem::file_size(SettingsFile()), 0u);
+}
+
+TEST_F(ProgramTest, StartUpAndShutdownRunInOrder) {
+  RunProgram(QuitAt(1));
+  std::vector<std::string> expected = {
+      "InitGuiRuntime", "OpenWindow 10", "OpenWindow 0", "OpenWindow 1", "SetWindowCallback", "ReleaseGuiRuntime",
+  };
+  std::vector<std::string> actual;
+  for (const std::string& line : Sim().record) {
+    if (line.rfind("OpenFile", 0) != 0 && line.rfind("CreateFile", 0) != 0) actual.push_back(line);
+  }
+  EXPECT_EQ(actual, expected);
+}
+
+TEST_F(ProgramTest, SettingsAreReadBeforeTheBarOpens) {
+  WriteSettingsFile("Transparenz = 90\r\nFensterPos = 5\r\nHintergrundFarbe = 255\r\nX = 300\r\nY = 400\r\n");
+  SimWindow plate;
+  RunProgram([&](int wait) {
+    if (wait == 1) {
+      plate = Sim().windows.at(BackWindow);
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  // A free bar keeps the place it was opened at.
+  EXPECT_EQ(plate.x, 300);
+  EXPECT_EQ(plate.y, 400);
+  EXPECT_EQ(plate.width, 15);
+  EXPECT_EQ(plate.alpha, 90);
+  EXPECT_EQ(plate.background, 255u);
+}
+
+TEST_F(ProgramTest, InvalidIconSizeFallsBackToLargeIcons) {
+  WriteSettingsFile("Itemgr\xF6sse = 7\r\n");
+  int width = 0;
+  RunProgram([&](int wait) {
+    if (wait == 1) {
+      width = Sim().windows.at(BackWindow).width;
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(settingsState.iconSize, 32);
+  EXPECT_EQ(width, 42);
+}
+
+TEST_F(ProgramTest, ExistingSettingsFileIsNeverRecreated) {
+  const std::string content = "; mine\r\nFensterPos = 1\r\n";
+  WriteSettingsFile(content);
+  auto before = std::filesystem::last_write_time(SettingsFile());
+  std::string during;
+  RunProgram([&](int wait) {
+    if (wait == 1) {
+      during = ReadSettingsFile();
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(during, content);
+  EXPECT_EQ(std::filesystem::last_write_time(SettingsFile()), before);
+}
+
+TEST_F(ProgramTest, BarThatCannotOpenEndsWithoutTouchingTheSettings) {
+  for (int failing : {BackWindow, IconWindow}) {
+    SetUp();
+    Sim().windowsThatFailToOpen = {failing};
+    EXPECT_EQ(RunProgram(nullptr), 0) << "window " << failing;
+    EXPECT_EQ(Sim().waits, 0) << "window " << failing;
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile().parent_path())) << "window " << failing;
+    EXPECT_EQ(Sim().record.back(), "ReleaseGuiRuntime") << "window " << failing;
+  }
+}
+
+struct CloseCase {
+  int window;
+  bool quits;
+};
+
+TEST_F(ProgramTest, CloseRequestQuitsOnlyForBarWindows) {
+  for (CloseCase c : {CloseCase{BackWindow, true}, CloseCase{IconWindow, true}, CloseCase{ConfigWindow, false},
+                      CloseCase{TooltipWindow, false}}) {
+    SetUp();
+    bool stillOpen = false, closed = false;
+    int exitCode = RunProgram([&](int wait) {
+      if (wait == 1) {
+        OpenWindow(c.window == BackWindow || c.window == IconWindow ? 5 : c.window, 0, 0, 10, 10, "x", 0, NoWindow);
+        SimQueueCode(EventCloseRequest, c.window);
+      }
+      if (wait == 2) {
+        closed = !WindowExists(c.window);
+        stillOpen = WindowExists(BackWindow);
+      }
+      if (wait == 3) SimQueueCode(EventCloseRequest, BackWindow);
+    });
+    EXPECT_EQ(exitCode, 0) << "window " << c.window;
+    EXPECT_EQ(Sim().waits, c.quits ? 1 : 3) << "window " << c.window;
+    if (!c.quits) {
+      EXPECT_TRUE(closed) << "window " << c.window;
+      EXPECT_TRUE(stillOpen) << "window " << c.window;
+    }
+  }
+}
+
+TEST_F(ProgramTest, FirstPassPaintsWithoutAnEvent) {
+  bool painted = false;
+  RunProgram([&](int wait) {
+    if (wait == 2) {
+      painted = CanvasWasRepainted() && loopState.RedrawFlag == 0;
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_TRUE(painted);
+  EXPECT_EQ(loopState.HoverIndex, -1);
+}
+
+Event MakeEvent(int code, int window = NoWindow, int number = -1) {
+  Event event;
+  event.code = code;
+  event.window = window;
+  event.number = number;
+  return event;
+}
+
+struct RepaintCase {
+  std::string name;
+  Event event;
+  bool repaints;
+};
+
+TEST_F(ProgramTest, EventsThatRequestARepaint) {
+  const RepaintCase cases[] = {
+      {"left release away from every icon", MakeEvent(MessageLeftButtonUp), true},
+      {"repaint timer", MakeEvent(EventTimer, BackWindow, RepaintTimer), true},
+      {"another timer", MakeEvent(EventTimer, BackWindow, 7), false},
+      {"gadget event of IconCanvas", MakeEvent(EventGadget, NoWindow, IconCanvas), false},
+      {"right press", MakeEvent(MessageRightButtonDown), false},
+      {"no event", MakeEvent(EventNone), false},
+  };
+  for (const RepaintCase& c : cases) {
+    SetUp();
+    bool repainted = true, running = false;
+    RunProgram([&](int wait) {
+      if (wait == 2) {
+        ScribbleOnCanvas();
+        SimQueue(c.event);
+      }
+      if (wait == 3) {
+        repainted = CanvasWasRepainted();
+        running = loopState.QuitFlag == 0;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(repainted, c.repaints) << c.name;
+    EXPECT_TRUE(running) << c.name;
+  }
+}
+
+TEST_F(ProgramTest, TimerTicksEveryHalfSecondOfVirtualTime) {
+  int repaints = 0;
+  RunProgram([&](int wait) {
+    if (wait == 2) ScribbleOnCanvas();
+    if (wait > 2 && CanvasWasRepainted()) {
+      ++repaints;
+      ScribbleOnCanvas();
+    }
+    if (Sim().now >= 2100) SimQueueCode(EventCloseRequest, BackWindow);
+  });
+  EXPECT_EQ(repaints, 4);
+}
+
+TEST_F(ProgramTest, QuitEndsTheLoopAfterThePassRanToItsEnd) {
+  RunProgram([&](int wait) {
+    if (wait == 2) {
+      loopState.HoverIndex = 5;  // the quit pass's hover step sets it back
+      SimQueueCode(EventMenu, BackWindow, 2);
+    }
+  });
+  EXPECT_EQ(Sim().waits, 2);
+  EXPECT_EQ(loopState.HoverIndex, -1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "program_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "wine_support.h"
+
+namespace {
+
+std::string SessionState() {
+  const char* state = std::getenv("VORLIX_WINE_STATE");
+  return state ? state : "/tmp";
+}
+
+std::string Display() {
+  std::ifstream file(SessionState() + "/display");
+  std::string display;
+  std::getline(file, display);
+  return display;
+}
+
+// The current environment with APPDATA replaced, as a CreateProcess block.
+std::string EnvironmentWithAppData(const std::string& appData) {
+  std::string block;
+  char* strings = GetEnvironmentStringsA();
+  for (const char* entry = strings; *entry; entry += std::strlen(entry) + 1) {
+    if (_strnicmp(entry, "APPDATA=", 8) != 0) block.append(entry).push_back('\0');
+  }
+  FreeEnvironmentStringsA(strings);
+  block.append("APPDATA=" + appData).push_back('\0');
+  block.push_back('\0');
+  return block;
+}
+
+struct FoundWindows {
+  DWORD processId;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectBarWindow(HWND window, LPARAM parameter) {
+  auto* found = reinterpret_cast<FoundWindows*>(parameter);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  char title[64] = {};
+  GetWindowTextA(window, title, sizeof title);
+  if (processId == found->processId && std::string(title) == "Vorlix 3") found->windows.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  DWORD deadline = GetTickCount() + static_cast<DWORD>(milliseconds);
+  while (!condition()) {
+    if (static_cast<int>(GetTickCount() - deadline) > 0) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+bool RunOnDisplay(const std::string& command, int milliseconds) {
+  // A Unix process started from Wine cannot be waited for: it reports its
+  // exit status through a file instead.
+  static int runs = 0;
+  std::string marker = SessionState() + "/unix-status-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++runs);
+  std::remove(("Z:" + marker).c_str());
+  std::string script = "DISPLAY=" + Display() + "; export DISPLAY; " + command + "; echo $? > " + marker;
+  std::string commandLine = "/bin/sh -c \"" + script + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    return false;
+  }
+  std::string status;
+  WaitUntil([&] {
+    status = ReadFileBytes("Z:" + marker);
+    return !status.empty() && status.back() == '\n';
+  }, milliseconds);
+  std::remove(("Z:" + marker).c_str());
+  return status == "0\n";
+}
+
+BarProcess::BarProcess(const std::string& caseName, const std::string* settingsFile)
+    : appData(MakeCaseFolder(caseName)) {
+  if (!settingsFile) return;
+  CreateDirectoryA((appData + "\\Vorlix").c_str(), nullptr);
+  std::ofstream(SettingsFilePath(), std::ios::binary) << *settingsFile;
+}
+
+BarProcess::~BarProcess() {
+  if (!process.hProcess) return;
+  if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+}
+
+bool BarProcess::Start() {
+  std::string commandLine = "\"" + std::string(VORLIX_EXE) + "\"";
+  std::string environment = EnvironmentWithAppData(appData);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, environment.data(), nullptr, &startup,
+                      &process)) {
+    return false;
+  }
+  return WaitUntil([this] { return FindWindows(); }, 10000);
+}
+
+bool BarProcess::FindWindows() {
+  FoundWindows found{process.dwProcessId, {}};
+  EnumWindows(CollectBarWindow, reinterpret_cast<LPARAM>(&found));
+  if (found.windows.size() != 2) return false;
+  // The icon layer is owned by the plate.
+  bool firstIsLayer = GetWindow(found.windows[0], GW_OWNER) == found.windows[1];
+  layer = found.windows[firstIsLayer ? 0 : 1];
+  plate = found.windows[firstIsLayer ? 1 : 0];
+  return GetWindow(layer, GW_OWNER) == plate;
+}
+
+DWORD BarProcess::WaitForExit(int milliseconds) {
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(milliseconds)) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &code);
+  }
+  return code;
+}
+
+std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }
+
+std::uint32_t Screenshot::Colour(int x, int y) const {
+  size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+  return rgb[at] | (rgb[at + 1] << 8) | (rgb[at + 2] << 16);
+}
+
+bool Screenshot::Contains(std::uint32_t colour) const {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (Colour(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+bool TakeScreenshot(Screenshot& shot) {
+  std::string raw = SessionState() + "/screen.rgb";
+  std::string png = SessionState() + "/screen.png";
+  if (!RunOnDisplay("/usr/bin/import -window root " + png + " && /usr/bin/convert " + png + " -depth 8 rgb:" + raw)) {
+    return false;
+  }
+  std::string bytes = ReadFileBytes("Z:" + raw);
+  shot.width = GetSystemMetrics(SM_CXSCREEN);
+  shot.height = GetSystemMetrics(SM_CYSCREEN);
+  if (bytes.size() != static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height) * 3) return false;
+  shot.rgb.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}

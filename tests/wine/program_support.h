@@ -1,0 +1,56 @@
+// Driving the real Vorlix3.exe from a Windows test under Wine: start it with a
+// settings folder of its own, find its windows, use the real X mouse through
+// xdotool and read the screen through a screenshot.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Polls until the condition holds or the deadline passes.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+
+// Runs a shell command on the X display of the test session and waits for it.
+// True when it exited with 0.
+bool RunOnDisplay(const std::string& command, int milliseconds = 10000);
+
+class BarProcess {
+ public:
+  // A settings folder named after the case; settingsFile, when given, is
+  // written as the settings file's exact bytes before the start.
+  BarProcess(const std::string& caseName, const std::string* settingsFile);
+  ~BarProcess();
+
+  // Starts the program and waits until both bar windows exist.
+  bool Start();
+  HWND Plate() const { return plate; }
+  HWND Layer() const { return layer; }
+  // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
+  DWORD WaitForExit(int milliseconds = 5000);
+  std::string SettingsFilePath() const;
+
+ private:
+  bool FindWindows();
+
+  std::string appData;
+  PROCESS_INFORMATION process{};
+  HWND plate = nullptr;
+  HWND layer = nullptr;
+};
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  // The colour at a screen point, red in the low byte.
+  std::uint32_t Colour(int x, int y) const;
+  bool Contains(std::uint32_t colour) const;
+};
+
+bool TakeScreenshot(Screenshot& shot);
+
+std::string ReadFileBytes(const std::string& path);
