@@ -8,6 +8,8 @@
 #include "bar/paint.h"
 #include "bar/tooltip.h"
 #include "config/colour_button.h"
+#include "interaction/context_menu.h"
+#include "interaction/launch.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
 
@@ -24,11 +26,6 @@ void HandleCloseRequest(int window) {
   }
 }
 
-void HandleMenuCommand(int item) {
-  constexpr int QuitItem = 2;
-  if (item == QuitItem) loopState.QuitFlag = 1;
-}
-
 }  // namespace
 
 void DispatchEvent(const Event& event) {
@@ -38,7 +35,12 @@ void DispatchEvent(const Event& event) {
       if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
       break;
     case MessageLeftButtonDown: GripDrag(); break;
-    case MessageLeftButtonUp: loopState.RedrawFlag = 1; break;
+    case MessageLeftButtonUp:
+      LaunchItemUnderMouse();
+      loopState.RedrawFlag = 1;
+      break;
+    case MessageRightButtonDown: CaptureMenuTarget(); break;
+    case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
     default: break;
   }

@@ -9,6 +9,7 @@
 #include "bar/layout.h"
 #include "bar/open_bar.h"
 #include "bar/window_callback.h"
+#include "interaction/context_menu.h"
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
@@ -20,6 +21,7 @@ void ResetProgramState() {
   ResetItemList();
   ResetFolderIcon();
   ResetImages();
+  ResetContextMenu();
 }
 
 int ProgramMain() {
@@ -36,6 +38,7 @@ int ProgramMain() {
     EnsureSettingsFile();
     RenderItemImages();
     RunMainLoop();
+    SaveItems();
   }
   ReleaseGuiRuntime();
   return 0;

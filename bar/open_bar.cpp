@@ -2,6 +2,7 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
+#include "interaction/context_menu.h"
 #include "platform/gui.h"
 #include "platform/region.h"
 #include "platform/windows_values.h"
@@ -36,6 +37,7 @@ int OpenBar(const BarPosition& position) {
   SetLayeredAttributes(IconWindow, KeyColour, 0, LayeredColourKey);
 
   SetWindowTopmost(BackWindow, true);
+  CreateContextMenu();
   AddWindowTimer(BackWindow, RepaintTimer, RepaintPeriodMilliseconds);
   return 1;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/region.h"
+
 // The primary display's size in pixels, queried afresh on every call.
 int DesktopWidth();
 int DesktopHeight();
@@ -13,3 +15,6 @@ int WorkAreaBottom();
 bool LeftButtonPressed();
 // GetSysColor, as a colour with red in the low byte.
 std::uint32_t SystemColour(int index);
+
+// The mouse cursor in screen coordinates (GetCursorPos).
+Point CursorPosition();

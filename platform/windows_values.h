@@ -8,6 +8,8 @@
 // Window messages.
 constexpr unsigned MessageMove = 0x0003;               // WM_MOVE
 constexpr unsigned MessageClose = 0x0010;              // WM_CLOSE
+constexpr unsigned MessageQueryEndSession = 0x0011;    // WM_QUERYENDSESSION
+constexpr unsigned MessageEndSession = 0x0016;         // WM_ENDSESSION
 constexpr unsigned MessageLeftButtonDown = 0x0201;     // WM_LBUTTONDOWN
 constexpr unsigned MessageLeftButtonUp = 0x0202;       // WM_LBUTTONUP
 constexpr unsigned MessageLeftButtonDouble = 0x0203;   // WM_LBUTTONDBLCLK

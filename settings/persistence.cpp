@@ -1,6 +1,9 @@
 #include "settings/persistence.h"
 
+#include "bar/geometry.h"
+#include "bar/item_list.h"
 #include "bar/items.h"
+#include "platform/gui.h"
 #include "platform/environment.h"
 #include "settings/prefs_file.h"
 
@@ -46,6 +49,24 @@ void LoadItems() {
     while (PrefsNextKey()) AddItem(PrefsKeyValue());
   }
   PrefsClose();
+}
+
+void SaveItems() {
+  if (!PrefsOpen(SettingsFilePath())) return;
+  Rect plate = WindowRect(BackWindow);
+  PrefsWriteInt(SettingsKey::X, plate.left);
+  PrefsWriteInt(SettingsKey::Y, plate.top);
+  PrefsRemoveGroup("Items");
+  PrefsSelectGroup("Items");
+  ResetCursor();
+  while (const BarItem* item = NextItem()) PrefsWriteString(std::to_string(CurrentIndex()), item->Path);
+  PrefsClose();
+}
+
+void SaveItemsAtSessionEnd() {
+  if (settingsState.savedAtSessionEnd) return;
+  settingsState.savedAtSessionEnd = true;
+  SaveItems();
 }
 
 // A file that opens is never recreated, whatever the folder's letter case:

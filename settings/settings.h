@@ -27,6 +27,7 @@ struct SettingsState {
   BarPosition barPosition;
   std::string appDataDir;
   int iconSize = 0;  // 32, 24 or 16 once a valid "Itemgr\xF6sse" was read
+  bool savedAtSessionEnd = false;
 };
 
 extern SettingsState settingsState;

@@ -171,6 +171,7 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
 int ForegroundWindow() { return FindWindow(Sim().foreground) ? Sim().foreground : NoWindow; }
 
 void BringToForeground(int window) {
+  SimRecord("BringToForeground " + std::to_string(window));
   if (FindWindow(window)) Sim().foreground = window;
 }
 

@@ -10,3 +10,5 @@ std::uint32_t SystemColour(int index) {
   auto found = Sim().systemColours.find(index);
   return found == Sim().systemColours.end() ? 0 : found->second;
 }
+
+Point CursorPosition() { return {Sim().mouseX, Sim().mouseY}; }

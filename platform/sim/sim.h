@@ -81,6 +81,16 @@ struct SimDesktop {
   std::vector<std::string> processes;
   int processSnapshots = 0;
 
+  // Menus: the texts of their entries, "-" for a separator; the item the user
+  // picks from the next menu shown, -1 to close it without a choice.
+  std::map<int, std::vector<std::string>> menus;
+  int menuChoice = -1;
+
+  // Starting programs: the paths that are programs; every start, as
+  // "process <command line>" or "shell <file> in <folder>".
+  std::vector<std::string> programs;
+  std::vector<std::string> started;
+
   // Runs at the start of every wait, with the number of the wait (from 1).
   std::function<void(int wait)> script;
   std::vector<std::string> record;

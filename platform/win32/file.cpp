@@ -15,15 +15,24 @@ FileHandle FromHandle(HANDLE handle) {
   return {reinterpret_cast<std::intptr_t>(handle)};
 }
 
+// Windows refuses to write a file with the read-only attribute by itself;
+// Wine running as root does not, so the rule is also kept here.
+bool HasReadOnlyAttribute(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace
 
 FileHandle OpenExistingFile(const std::string& path, FileAccess access, FileSharing sharing) {
+  if (access == FileAccess::ReadWrite && HasReadOnlyAttribute(path)) return {};
   const DWORD desired = access == FileAccess::ReadWrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
   const DWORD share = sharing == FileSharing::OthersRead ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE;
   return FromHandle(CreateFileA(path.c_str(), desired, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 FileHandle CreateEmptyFile(const std::string& path) {
+  if (HasReadOnlyAttribute(path)) return {};
   return FromHandle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
 }

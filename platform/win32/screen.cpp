@@ -16,3 +16,9 @@ int WorkAreaBottom() {
 bool LeftButtonPressed() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
 std::uint32_t SystemColour(int index) { return GetSysColor(index); }
+
+Point CursorPosition() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  return {cursor.x, cursor.y};
+}

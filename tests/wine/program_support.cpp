@@ -106,9 +106,12 @@ bool BarProcess::Start() {
   startup.cb = sizeof startup;
   if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, environment.data(), nullptr, &startup,
                       &process)) {
+    std::fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), GetLastError());
     return false;
   }
-  return WaitUntil([this] { return FindWindows(); }, 10000);
+  if (WaitUntil([this] { return FindWindows(); }, 10000)) return true;
+  std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
+  return false;
 }
 
 bool BarProcess::FindWindows() {

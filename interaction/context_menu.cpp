@@ -1,0 +1,59 @@
+#include "interaction/context_menu.h"
+
+#include "app/loop_state.h"
+#include "bar/geometry.h"
+#include "bar/hit_test.h"
+#include "bar/item_list.h"
+#include "bar/items.h"
+#include "bar/layout.h"
+#include "platform/gui.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+
+ContextMenuState contextMenuState;
+
+void ResetContextMenu() { contextMenuState = ContextMenuState{}; }
+
+bool CreateContextMenu() {
+  if (!CreatePopupMenuNumbered(ContextMenu)) return false;
+  AppendMenuText(ContextMenu, MenuRemoveItem, "Verkn\xFC" "pfung entfernen");
+  AppendMenuSeparator(ContextMenu);
+  AppendMenuText(ContextMenu, MenuSettings, "Einstellungen");
+  AppendMenuSeparator(ContextMenu);
+  AppendMenuText(ContextMenu, MenuQuit, "Beenden");
+  return true;
+}
+
+void CaptureMenuTarget() { contextMenuState.MenuTargetIndex = HitTest(); }
+
+void OpenContextMenu() {
+  if (!MenuExists(ContextMenu)) return;
+  Point cursor = CursorPosition();
+  BringToForeground(BackWindow);
+  TrackPopupMenuAt(ContextMenu, cursor.x - 1, cursor.y - 1, BackWindow);
+}
+
+namespace {
+
+// A target left from a press outside the bar, or from a list that has since
+// shrunk, names no item: then nothing is removed.
+void RemoveTargetItem() {
+  int target = contextMenuState.MenuTargetIndex;
+  if (target < 0 || target >= ItemCount()) return;
+  RemoveItem(target);
+  LayoutBar();
+}
+
+// The configuration window does not exist yet; this is where it opens.
+void OpenSettings() {}
+
+}  // namespace
+
+void HandleMenuCommand(int item) {
+  switch (item) {
+    case MenuRemoveItem: RemoveTargetItem(); break;
+    case MenuSettings: OpenSettings(); break;
+    case MenuQuit: loopState.QuitFlag = 1; break;
+    default: break;
+  }
+}

@@ -1,0 +1,25 @@
+// The bar's right-click menu: remove the entry under the mouse, open the
+// settings, quit.
+#pragma once
+
+constexpr int ContextMenu = 0;
+constexpr int MenuRemoveItem = 0;
+constexpr int MenuSettings = 1;
+constexpr int MenuQuit = 2;
+
+struct ContextMenuState {
+  int MenuTargetIndex = 0;  // the item under the mouse at the last right press, or -1
+};
+
+extern ContextMenuState contextMenuState;
+void ResetContextMenu();
+
+// Creates the menu; false when it could not be created.
+bool CreateContextMenu();
+
+// On a right-button press.
+void CaptureMenuTarget();
+// On a right-button release.
+void OpenContextMenu();
+// On a menu event.
+void HandleMenuCommand(int item);

@@ -1,0 +1,33 @@
+#include "interaction/launch.h"
+
+#include "bar/hit_test.h"
+#include "bar/item_list.h"
+#include "platform/process.h"
+
+namespace {
+
+std::string CommandLineFor(const std::string& text) {
+  return !text.empty() && text.front() == '"' ? text : "\"" + text + "\"";
+}
+
+// The folder of the file: the text up to its last backslash, when there is
+// one after the first character.
+std::string WorkingFolderFor(const std::string& text) {
+  size_t backslash = text.find_last_of('\\');
+  return backslash == std::string::npos || backslash == 0 ? std::string() : text.substr(0, backslash + 1);
+}
+
+}  // namespace
+
+void StartProgram(const std::string& text) {
+  if (StartProcess(CommandLineFor(text))) return;
+  ShellOpen(text, WorkingFolderFor(text));
+}
+
+// The launch text is the item's path as it stands: with a backslash behind
+// it, neither CreateProcessA nor the shell starts a program or a document.
+void LaunchItemUnderMouse() {
+  int index = HitTest();
+  if (index < 0) return;
+  StartProgram(SelectItem(index)->Path);
+}

@@ -1,0 +1,32 @@
+#include <windows.h>
+
+#include "platform/process.h"
+
+bool StartProcess(const std::string& commandLine) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  std::string writable = commandLine;  // CreateProcessA may write into it
+  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+bool ShellOpen(const std::string& file, const std::string& workingFolder) {
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpVerb = "";
+  info.lpFile = file.c_str();
+  info.lpDirectory = workingFolder.empty() ? nullptr : workingFolder.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExA(&info)) return false;
+  if (info.hProcess) CloseHandle(info.hProcess);
+  return true;
+}
