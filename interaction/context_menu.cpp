@@ -24,9 +24,16 @@ bool CreateContextMenu() {
   return true;
 }
 
-void CaptureMenuTarget() { contextMenuState.MenuTargetIndex = HitTest(); }
+void CaptureMenuTarget() {
+  contextMenuState.MenuTargetIndex = HitTest();
+  contextMenuState.pressedSinceLastMenu = true;
+}
 
+// A menu opened by a release whose press the program never saw (pressed
+// outside its windows) targets no item, rather than one of an earlier press.
 void OpenContextMenu() {
+  if (!contextMenuState.pressedSinceLastMenu) contextMenuState.MenuTargetIndex = -1;
+  contextMenuState.pressedSinceLastMenu = false;
   if (!MenuExists(ContextMenu)) return;
   Point cursor = CursorPosition();
   BringToForeground(BackWindow);
@@ -35,8 +42,7 @@ void OpenContextMenu() {
 
 namespace {
 
-// A target left from a press outside the bar, or from a list that has since
-// shrunk, names no item: then nothing is removed.
+// Only an existing item is ever removed.
 void RemoveTargetItem() {
   int target = contextMenuState.MenuTargetIndex;
   if (target < 0 || target >= ItemCount()) return;

@@ -9,6 +9,7 @@ constexpr int MenuQuit = 2;
 
 struct ContextMenuState {
   int MenuTargetIndex = 0;  // the item under the mouse at the last right press, or -1
+  bool pressedSinceLastMenu = false;
 };
 
 extern ContextMenuState contextMenuState;

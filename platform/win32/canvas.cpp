@@ -76,7 +76,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-bool RegisterCanvasClass() {
+void RegisterCanvasClass() {
   WNDCLASSEXA canvasClass{};
   canvasClass.cbSize = sizeof(canvasClass);
   canvasClass.style = CS_DBLCLKS;
@@ -84,7 +84,7 @@ bool RegisterCanvasClass() {
   canvasClass.hInstance = GetModuleHandleA(nullptr);
   canvasClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   canvasClass.lpszClassName = CanvasClass;
-  return RegisterClassExA(&canvasClass) != 0;
+  RegisterClassExA(&canvasClass);
 }
 
 bool CreateCanvas(int gadget, int window, int x, int y, int width, int height) {

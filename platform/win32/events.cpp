@@ -121,7 +121,7 @@ Event EventOfDispatched(const MSG& message) {
 
 }  // namespace
 
-bool RegisterProgramWindowClass() {
+void RegisterProgramWindowClass() {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
@@ -130,7 +130,7 @@ bool RegisterProgramWindowClass() {
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   windowClass.lpszClassName = ProgramWindowClass;
-  return RegisterClassExA(&windowClass) != 0;
+  RegisterClassExA(&windowClass);
 }
 
 void SetWindowCallback(WindowCallback callback) { Gui().callback = callback; }

@@ -46,7 +46,7 @@ int GadgetNumber(HWND hwnd) {
 }
 
 void RegisterGadget(int gadget, HWND hwnd) {
-  DestroyGadget(gadget);
+  if (GadgetHandle(gadget) != hwnd) DestroyGadget(gadget);
   Gui().gadgets[gadget] = GadgetEntry{.hwnd = hwnd};
 }
 
@@ -78,7 +78,7 @@ Event MakeEvent(int code, int window, int number) {
 void QueueEvent(const Event& event) { Gui().events.push_back(event); }
 
 void InitGuiRuntime() {
-  OleInitialize(nullptr);
+  Gui().oleStarted = SUCCEEDED(OleInitialize(nullptr));
   RegisterProgramWindowClass();
   RegisterCanvasClass();
 }
@@ -92,7 +92,7 @@ void ReleaseGuiRuntime() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
   }
   ForgetDestroyedGadgets();
-  OleUninitialize();
+  if (Gui().oleStarted) OleUninitialize();
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
   UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));
   Gui() = GuiState{};

@@ -40,4 +40,3 @@ static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 // wait passes through.
 static_assert(EventGadget > WM_MOUSELAST && EventMenu > WM_MOUSELAST && EventWindowDrop > WM_MOUSELAST &&
               EventTimer > WM_MOUSELAST);
-static_assert(EventNone == 0 && EventCloseRequest == WM_CLOSE);

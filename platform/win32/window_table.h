@@ -36,6 +36,7 @@ struct GuiState {
   std::map<int, GadgetEntry> gadgets;
   std::deque<Event> events;
   WindowCallback callback = nullptr;
+  bool oleStarted = false;  // only a successful OleInitialize is undone
 };
 
 GuiState& Gui();
@@ -49,7 +50,8 @@ GadgetEntry* FindGadget(int gadget);
 int GadgetNumber(HWND hwnd);
 
 // Enters a control made elsewhere (buttons, lists) as gadget `gadget`, so that
-// its notifications become gadget events.
+// its notifications become gadget events; another control of that number is
+// destroyed.
 void RegisterGadget(int gadget, HWND hwnd);
 // Drops the gadgets whose windows are gone, with their canvas bitmaps.
 void ForgetDestroyedGadgets();
@@ -59,5 +61,5 @@ Event MakeEvent(int code, int window = NoWindow, int number = -1);
 void QueueEvent(const Event& event);
 
 // Each file that owns a window class registers it at start-up.
-bool RegisterProgramWindowClass();
-bool RegisterCanvasClass();
+void RegisterProgramWindowClass();
+void RegisterCanvasClass();

@@ -7,8 +7,7 @@
 namespace {
 
 DWORD StyleOf(int flags) {
-  const DWORD kind = (flags & WindowBorderless) ? WS_POPUP : (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
-  return kind | ((flags & WindowInvisible) ? 0 : WS_VISIBLE);
+  return (flags & WindowBorderless) ? WS_POPUP : (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
 }
 
 SIZE OuterSize(DWORD style, DWORD exStyle, int clientWidth, int clientHeight) {
@@ -89,7 +88,6 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
     Gui().windows.erase(window);
     return false;
   }
-  // WS_VISIBLE alone skips the first-show handling of ShowWindow.
   if (!(flags & WindowInvisible)) ShowWindow(hwnd, SW_SHOWNORMAL);
   return true;
 }

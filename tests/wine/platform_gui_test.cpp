@@ -430,6 +430,24 @@ TEST_F(GuiRuntimeTest, CallbackAnswerOverridesTheRuntime) {
   }
 }
 
+TEST_F(GuiRuntimeTest, ClickOnACanvasActivatesLikeItsWindow) {
+  OpenBorderless(1, 100, 100, 84, 42);
+  ASSERT_TRUE(CreateCanvas(0, 1, 0, 0, 84, 42));
+  ASSERT_TRUE(OpenWindow(2, 300, 100, 200, 100, "Einstellungen", WindowCaption, NoWindow));
+  ASSERT_TRUE(CreateCanvas(12, 2, 10, 10, 100, 20));
+  const struct {
+    const char* name;
+    int window, gadget;
+    LRESULT activation;
+  } cases[] = {{"canvas on the bar", 1, 0, MA_NOACTIVATE}, {"canvas on a dialog", 2, 12, MA_ACTIVATE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SendMessageA(GadgetHandle(c.gadget), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(WindowHandle(c.window)),
+                           MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              c.activation);
+  }
+}
+
 TEST_F(GuiRuntimeTest, BackgroundColourFillsTheErasedClientArea) {
   OpenBorderless(0, 100, 100, 20, 10);
   const struct {

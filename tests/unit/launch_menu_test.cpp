@@ -1,0 +1,156 @@
+// Starting entries with a click and the context menu, on the simulated desktop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "interaction/context_menu.h"
+#include "interaction/launch.h"
+#include "platform/windows_values.h"
+#include "sim_fixture.h"
+
+namespace {
+
+// A top bar of three entries stands at (897, 0); entry i's icon starts at
+// x = 897 + 5 + 42 * i.
+constexpr int BarLeft = 897;
+int IconX(int index) { return BarLeft + 5 + 42 * index + 10; }
+
+class LaunchMenuTest : public SimProgramTest {
+ protected:
+  void SetUp() override {
+    SimProgramTest::SetUp();
+    WriteSettingsFile("[Items]\r\n0 = C:\\Tools\\tool.exe\r\n1 = C:\\Docs\\note.txt\r\n2 = D:\\Projekte\r\n");
+    Sim().programs = {"C:\\Tools\\tool.exe"};
+  }
+
+  // Runs the program; `steps` are applied one per wait from wait 2 on, each a
+  // mouse position and the mouse events to queue, with the choice for a menu
+  // they open; then it quits.
+  struct Step {
+    int x, y;
+    std::vector<unsigned> messages;
+    int menuChoice = -1;
+  };
+  void RunSteps(const std::vector<Step>& steps) {
+    RunProgram([&](int wait) {
+      size_t index = static_cast<size_t>(wait - 2);
+      if (wait < 2) return;
+      if (index >= steps.size()) {
+        SimQueueCode(EventCloseRequest, BackWindow);
+        return;
+      }
+      const Step& step = steps[index];
+      SimMoveMouse(step.x, step.y);
+      if (!step.messages.empty()) Sim().menuChoice = step.menuChoice;
+      for (unsigned message : step.messages) SimQueueCode(static_cast<int>(message));
+    });
+  }
+};
+
+TEST_F(LaunchMenuTest, ReleaseStartsTheEntryUnderTheMouse) {
+  // Pressed on the first icon, released on the second: only the release counts.
+  RunSteps({{IconX(0), 20, {MessageLeftButtonDown}}, {IconX(1), 20, {MessageLeftButtonUp}}});
+  EXPECT_EQ(Sim().started, (std::vector<std::string>{"process \"C:\\Docs\\note.txt\"",
+                                                     "shell C:\\Docs\\note.txt in C:\\Docs\\"}));
+}
+
+TEST_F(LaunchMenuTest, ReleaseOutsideEveryIconStartsNothing) {
+  RunSteps({{IconX(0), 20, {MessageLeftButtonDown}}, {BarLeft + 44, 20, {MessageLeftButtonUp}}});
+  EXPECT_TRUE(Sim().started.empty());
+}
+
+TEST_F(LaunchMenuTest, DoubleClickStartsTwice) {
+  RunSteps({{IconX(0), 20, {MessageLeftButtonDown}},
+            {IconX(0), 20, {MessageLeftButtonUp}},
+            {IconX(0), 20, {MessageLeftButtonDouble}},
+            {IconX(0), 20, {MessageLeftButtonUp}}});
+  EXPECT_EQ(Sim().started,
+            (std::vector<std::string>{"process \"C:\\Tools\\tool.exe\"", "process \"C:\\Tools\\tool.exe\""}));
+}
+
+TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
+  struct StartCase {
+    std::string text;
+    std::vector<std::string> started;
+  };
+  const StartCase cases[] = {
+      {"C:\\Tools\\tool.exe", {"process \"C:\\Tools\\tool.exe\""}},
+      {"\"C:\\Tools\\tool.exe\" -x", {"process \"C:\\Tools\\tool.exe\" -x"}},
+      {"D:\\Projekte", {"process \"D:\\Projekte\"", "shell D:\\Projekte in D:\\"}},
+      {"note.txt", {"process \"note.txt\"", "shell note.txt in "}},
+      {"\\note.txt", {"process \"\\note.txt\"", "shell \\note.txt in "}},
+  };
+  for (const StartCase& c : cases) {
+    SetUp();
+    StartProgram(c.text);
+    EXPECT_EQ(Sim().started, c.started) << c.text;
+  }
+}
+
+TEST_F(LaunchMenuTest, ContextMenuOpensAtTheCursorOwnedByThePlate) {
+  RunSteps({{IconX(1), 20, {MessageRightButtonDown, MessageRightButtonUp}}});
+  EXPECT_EQ(Sim().menus.at(ContextMenu),
+            (std::vector<std::string>{"0 Verkn\xFCpfung entfernen", "-", "1 Einstellungen", "-", "2 Beenden"}));
+  std::vector<std::string> menu;
+  for (const std::string& line : Sim().record) {
+    if (line.rfind("BringToForeground", 0) == 0 || line.rfind("TrackPopupMenu", 0) == 0) menu.push_back(line);
+  }
+  std::string at = std::to_string(IconX(1) - 1) + ",19";
+  EXPECT_EQ(menu, (std::vector<std::string>{"BringToForeground 0", "TrackPopupMenu 0 at " + at + " owner 0"}));
+}
+
+TEST_F(LaunchMenuTest, RemoveShortensTheBarAtOnce) {
+  int widthAfter = 0;
+  std::vector<std::string> paths;
+  RunProgram([&](int wait) {
+    if (wait == 2) {
+      SimMoveMouse(IconX(1), 20);
+      Sim().menuChoice = MenuRemoveItem;
+      SimQueueCode(static_cast<int>(MessageRightButtonDown));
+      SimQueueCode(static_cast<int>(MessageRightButtonUp));
+    }
+    if (wait == 6) {
+      widthAfter = WindowClientWidth(BackWindow);
+      for (const BarItem& item : itemList.items) paths.push_back(item.Path);
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(widthAfter, 84);
+  EXPECT_EQ(paths, (std::vector<std::string>{"C:\\Tools\\tool.exe", "D:\\Projekte"}));
+}
+
+TEST_F(LaunchMenuTest, RemoveWithoutATargetItemRemovesNothing) {
+  struct TargetCase {
+    std::string name;
+    std::vector<Step> steps;
+  };
+  const TargetCase cases[] = {
+      {"right click on the background", {{BarLeft + 44, 20, {MessageRightButtonDown, MessageRightButtonUp}, 0}}},
+      // The press of the first menu removed its item; the second menu was
+      // opened by a release whose press happened outside the program.
+      {"release without a press after a removal",
+       {{IconX(2), 20, {MessageRightButtonDown, MessageRightButtonUp}, 0},
+        {0, 0, {}},
+        {0, 0, {}},
+        {IconX(0), 20, {MessageRightButtonUp}, 0}}},
+      {"release without any press", {{IconX(0), 20, {MessageRightButtonUp}, 0}}},
+  };
+  const size_t expected[] = {3, 2, 3};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SetUp();
+    RunSteps(cases[i].steps);
+    EXPECT_EQ(itemList.items.size(), expected[i]) << cases[i].name;
+  }
+}
+
+TEST_F(LaunchMenuTest, SettingsEntryLeavesTheBarAsItIs) {
+  int width = 0;
+  RunSteps({{IconX(0), 20, {MessageRightButtonDown, MessageRightButtonUp}, MenuSettings}, {0, 0, {}}});
+  width = static_cast<int>(itemList.items.size());
+  EXPECT_EQ(width, 3);
+}
+
+}  // namespace
