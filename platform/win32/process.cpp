@@ -21,7 +21,9 @@ bool StartProcess(const std::string& commandLine) {
 bool ShellOpen(const std::string& file, const std::string& workingFolder) {
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  // Without FLAG_NO_UI a file the shell cannot open brings up its error
+  // dialog inside this call, which would hold the bar until it is answered.
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.lpVerb = "";
   info.lpFile = file.c_str();
   info.lpDirectory = workingFolder.empty() ? nullptr : workingFolder.c_str();

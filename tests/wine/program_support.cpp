@@ -109,7 +109,8 @@ bool BarProcess::Start() {
     std::fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), GetLastError());
     return false;
   }
-  if (WaitUntil([this] { return FindWindows(); }, 10000)) return true;
+  // A first start in a fresh prefix can take several seconds.
+  if (WaitUntil([this] { return FindWindows(); }, 20000)) return true;
   std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
   return false;
 }

@@ -53,3 +53,11 @@ std::string UnixPath(const std::string& windowsPath) {
   }
   return path;
 }
+
+std::string WindowsPath(const std::string& unixPath) {
+  std::string path = "Z:" + unixPath;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}

@@ -6,5 +6,6 @@
 // A fresh, empty folder for one test case, as a Windows path (Z:\...).
 std::string MakeCaseFolder(const std::string& name);
 
-// The Unix path behind a Windows path of the Z: drive.
+// The Unix path behind a Windows path of the Z: drive, and back.
 std::string UnixPath(const std::string& windowsPath);
+std::string WindowsPath(const std::string& unixPath);

@@ -1,0 +1,99 @@
+// Entries' icons and the running-program test on the real Windows API.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "app/loop_state.h"
+#include "bar/folder_icon.h"
+#include "bar/item_images.h"
+#include "bar/item_list.h"
+#include "bar/items.h"
+#include "bar/running_marks.h"
+#include "platform/image.h"
+#include "platform/shell.h"
+#include "settings/settings.h"
+#include "wine_support.h"
+
+namespace {
+
+class PlatformShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetItemList();
+    ResetImages();
+    ResetLoopState();
+    ResetSettingsState();
+    ResetFolderIcon();
+    DecodeFolderIcon();
+  }
+};
+
+TEST_F(PlatformShellTest, FolderIconIsDecodedFromTheBuiltInData) {
+  ASSERT_NE(folderIconState.icon, NoIcon);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(folderIconState.icon), &info));
+  BITMAP colour{};
+  GetObjectA(info.hbmColor, sizeof colour, &colour);
+  EXPECT_EQ(colour.bmWidth, 128);
+  EXPECT_EQ(colour.bmHeight, 128);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+}
+
+TEST_F(PlatformShellTest, EveryKindOfEntryGetsAnImageOfTheIconSize) {
+  std::string folder = MakeCaseFolder("shell-folder");
+  struct EntryCase {
+    std::string path;
+    bool folderPicture;
+  };
+  const EntryCase cases[] = {
+      {"C:\\windows\\notepad.exe", false}, {"C:\\letters\\brief.txt", false}, {folder, true},
+      {folder + "\\", true},                {"C:\\no\\such\\file.exe", false}, {"C:\\", true},
+  };
+  for (int size : {32, 24, 16}) {
+    SetUp();
+    settingsState.iconSize = size;
+    for (const EntryCase& c : cases) {
+      AddItem(c.path);
+      const BarItem& item = *CurrentItem();
+      EXPECT_NE(item.Icon, NoIcon) << c.path;
+      EXPECT_EQ(item.Icon == folderIconState.icon, c.folderPicture) << c.path;
+      PixelView image = ImagePixels(item.Image);
+      EXPECT_EQ(image.width, size) << c.path;
+      EXPECT_EQ(image.height, size) << c.path;
+    }
+  }
+}
+
+TEST_F(PlatformShellTest, DrawnIconsCarryTheirAlphaAndAreKeyedOut) {
+  ImageHandle image = IconToImage(folderIconState.icon, 32);
+  PixelView pixels = ImagePixels(image);
+  // The folder picture leaves the corners transparent and fills its middle.
+  EXPECT_EQ(pixels.At(0, 0) >> 24, 0u);
+  EXPECT_EQ(pixels.At(16, 20) >> 24, 255u);
+  std::uint32_t middle = pixels.At(16, 20);
+  KeyOutTranslucent(image);
+  EXPECT_EQ(pixels.At(0, 0), 0xFFFF00FFu);
+  EXPECT_EQ(pixels.At(16, 20), middle);
+}
+
+TEST_F(PlatformShellTest, RunningProgramIsFoundWhateverItsCase) {
+  char own[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  std::string name = FilePart(own);
+  for (const std::string& asked : {name, UpperCaseAnsi(name), std::string("C:\\elsewhere\\") + name}) {
+    ProcessSnapshot snapshot;
+    EXPECT_TRUE(IsProgramRunning(FilePart(asked), snapshot)) << asked;
+  }
+  ProcessSnapshot snapshot;
+  EXPECT_FALSE(IsProgramRunning("no-such-program.exe", snapshot));
+  EXPECT_FALSE(IsProgramRunning("", snapshot));
+}
+
+TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
+  EXPECT_EQ(UpperCaseAnsi("notepad.exe"), "NOTEPAD.EXE");
+  EXPECT_EQ(UpperCaseAnsi("gr\xF6\xDF" "e"), "GR\xD6\xDF" "E");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The real program shows its entries' icons where the grid puts them, with
+// the hover frame and the running marks, and never shows the key colour.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "program_support.h"
+#include "wine_support.h"
+
+namespace {
+
+constexpr std::uint32_t Magenta = 0xFF00FF;
+constexpr std::uint32_t Plate = 0x3366CC;
+// A top bar of four entries: 168 x 42 at (876, 0); icon i at x = 881 + 42 i, y = 5.
+constexpr int IconLeft = 881;
+constexpr int IconTop = 5;
+int IconX(int index) { return IconLeft + 42 * index; }
+
+std::string FourEntries(const std::string& extra) {
+  return "HintergrundFarbe = " + std::to_string(Plate) + "\r\nRahmen = 0\r\n" + extra +
+         "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n2 = C:\\letters\\brief.txt\r\n"
+         "3 = C:\\elsewhere\\waiting_program.exe\r\n";
+}
+
+int PixelsUnlike(const Screenshot& shot, int left, int top, int size, std::uint32_t colour) {
+  int count = 0;
+  for (int y = top; y < top + size; ++y) {
+    for (int x = left; x < left + size; ++x) count += shot.Colour(x, y) != colour;
+  }
+  return count;
+}
+
+TEST(ProgramIconsTest, IconsStandInTheirCellsOnThePlate) {
+  const std::string settings = FourEntries("");
+  BarProcess bar("icons", &settings);
+  ASSERT_TRUE(bar.Start());
+  Screenshot shot;
+  // Once the plate shows in the last icon's margin, the first pass has painted.
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.Colour(IconX(3) - 3, IconTop + 16) == Plate; }));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(PixelsUnlike(shot, IconX(i), IconTop, 32, Plate), 100) << "icon " << i;
+    // The margins left of and below each icon show the plate.
+    EXPECT_EQ(shot.Colour(IconX(i) - 3, IconTop + 16), Plate) << "icon " << i;
+    EXPECT_EQ(shot.Colour(IconX(i) + 16, IconTop + 34), Plate) << "icon " << i;
+  }
+  EXPECT_FALSE(shot.Contains(Magenta));
+}
+
+TEST(ProgramIconsTest, MouseOnAnIconDrawsTheHoverFrame) {
+  const std::string settings = FourEntries("");
+  BarProcess bar("hover", &settings);
+  ASSERT_TRUE(bar.Start());
+  std::uint32_t frame = GetSysColor(COLOR_3DDKSHADOW);
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) + 16) + " 21"));
+  Screenshot shot;
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.Colour(IconX(1) - 4, IconTop + 16) == frame; }))
+      << std::hex << shot.Colour(IconX(1) - 4, IconTop + 16) << " instead of " << frame;
+  EXPECT_EQ(shot.Colour(IconX(0) - 4, IconTop + 16), Plate);
+  EXPECT_FALSE(shot.Contains(Magenta));
+  RunOnDisplay("xdotool mousemove 10 600");
+}
+
+TEST(ProgramIconsTest, RunningProgramGetsItsMarkWithinASecond) {
+  const std::string settings = FourEntries("AktiveProgrammeMarkieren = 1\r\n");
+  BarProcess bar("marks", &settings);
+  ASSERT_TRUE(bar.Start());
+  // The mark is green at alpha 140 over the key colour: (115, 64, 115).
+  constexpr std::uint32_t Mark = 0x734073;
+  auto markOfWaiting = [] {
+    Screenshot shot;
+    return TakeScreenshot(shot) ? shot.Colour(IconX(3) - 3, IconTop + 16) : 0u;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return markOfWaiting() == Plate; }, 20000));
+  // The entry names the program in another folder: only the file name counts.
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION waiting{};
+  std::string commandLine = "\"" + WindowsPath(VORLIX_WAITING_PROGRAM) + "\"";
+  ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &waiting));
+  DWORD started = GetTickCount();
+  bool marked = WaitUntil([&] { return markOfWaiting() == Mark; }, 5000);
+  DWORD took = GetTickCount() - started;
+  bool unmarked = TerminateProcess(waiting.hProcess, 0) && WaitUntil([&] { return markOfWaiting() == Plate; }, 5000);
+  CloseHandle(waiting.hProcess);
+  CloseHandle(waiting.hThread);
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(unmarked);
+  // Each look at the screen takes a few hundred milliseconds of this.
+  EXPECT_LT(took, 2000u);
+}
+
+}  // namespace
