@@ -14,11 +14,6 @@ struct RoundShape {
   int width = 0;
   int height = 0;
   std::vector<int> insets;
-
-  bool Covers(int x, int y) const {
-    return y >= 0 && y < height && x >= insets[static_cast<size_t>(y)] &&
-           x <= width - 1 - insets[static_cast<size_t>(y)];
-  }
 };
 
 int CornerInset(int row, int height, int radiusX, int radiusY) {
@@ -39,18 +34,23 @@ RoundShape MakeRoundShape(int width, int height, int radiusX, int radiusY) {
   return shape;
 }
 
-bool OnBorder(const RoundShape& shape, int x, int y) {
-  return shape.Covers(x, y) && (!shape.Covers(x - 1, y) || !shape.Covers(x + 1, y) || !shape.Covers(x, y - 1) ||
-                                !shape.Covers(x, y + 1));
-}
-
+// The border is every pixel of the shape with a 4-neighbour outside it. In a
+// row that is the run from the span's start up to where the rows above and
+// below begin, the same run mirrored at the right, and the whole span in the
+// first and last rows. Each pixel is plotted once, so that blending is exact.
 void ForEachOutlinePixel(int left, int top, int width, int height, int radiusX, int radiusY,
                          const std::function<void(int x, int y)>& plot) {
   RoundShape shape = MakeRoundShape(width, height, radiusX, radiusY);
   for (int y = 0; y < shape.height; ++y) {
-    for (int x = 0; x < shape.width; ++x) {
-      if (OnBorder(shape, x, y)) plot(left + x, top + y);
+    int start = shape.insets[static_cast<size_t>(y)];
+    int end = shape.width - 1 - start;
+    int reach = end;
+    if (y > 0 && y < shape.height - 1) {
+      int above = shape.insets[static_cast<size_t>(y - 1)], below = shape.insets[static_cast<size_t>(y + 1)];
+      reach = std::min(end, std::max({start, above - 1, below - 1}));
     }
+    for (int x = start; x <= reach; ++x) plot(left + x, top + y);
+    for (int x = std::max(shape.width - 1 - reach, reach + 1); x <= end; ++x) plot(left + x, top + y);
   }
 }
 
@@ -67,6 +67,7 @@ std::uint32_t BlendChannels(std::uint32_t old, std::uint32_t pixel, int alpha) {
 
 std::uint32_t OverPremultiplied(std::uint32_t destination, std::uint32_t source) {
   std::uint32_t alpha = source >> 24;
+  if (alpha == 255) return source;  // most icon pixels, once keyed out
   std::uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8) {
     std::uint32_t channel = ((source >> shift) & 0xFFu) + ((destination >> shift) & 0xFFu) * (255u - alpha) / 255u;

@@ -89,3 +89,32 @@ TEST(RasterTest, ImagesBlendByTheirPremultipliedAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outline is exactly the pixels of the filled shape that have a
+// 4-neighbour outside it, each drawn once.
+TEST(RasterTest, OutlineIsTheFourNeighbourBorderOfTheFill) {
+  for (int width = 1; width <= 18; ++width) {
+    for (int height = 1; height <= 14; ++height) {
+      for (int radius : {0, 1, 2, 4, 7, 13}) {
+        Canvas filled(width + 2, height + 2), outlined(width + 2, height + 2), blended(width + 2, height + 2);
+        FillRoundRectangle(filled.view, 1, 1, width, height, radius, radius, 1);
+        OutlineRoundRectangle(outlined.view, 1, 1, width, height, radius, radius, 1);
+        BlendOutlineRoundRectangle(blended.view, 1, 1, width, height, radius, radius, 0xFF0000FFu, 128);
+        for (int y = 1; y <= height; ++y) {
+          for (int x = 1; x <= width; ++x) {
+            auto in = [&](int px, int py) { return filled.view.At(px, py) != 0; };
+            bool border = in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1));
+            ASSERT_EQ(outlined.view.At(x, y) != 0, border)
+                << width << "x" << height << " radius " << radius << " at " << x << "," << y;
+            // Blue 255 at alpha 128 over black gives 128 once, 191 if blended twice.
+            ASSERT_EQ(blended.view.At(x, y), border ? 128u : 0u) << width << "x" << height << " radius " << radius;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The cost of one repaint of a bar of 50 entries on the real Windows API, with
+// the running marks off and on. Prints microseconds per repaint and their ratio.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/loop_state.h"
+#include "app/program_main.h"
+#include "bar/items.h"
+#include "bar/layout.h"
+#include "bar/open_bar.h"
+#include "bar/paint.h"
+#include "platform/gui.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int Items = 50;
+constexpr int Repaints = 400;
+
+double MicrosecondsPerRepaint(int marking) {
+  settingsState.settings.AktiveProgrammeMarkieren = marking;
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < Repaints; ++i) {
+    loopState.RedrawFlag = 1;
+    PaintBar();
+  }
+  QueryPerformanceCounter(&end);
+  return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / Repaints;
+}
+
+}  // namespace
+
+int main() {
+  ResetProgramState();
+  InitGuiRuntime();
+  settingsState.iconSize = 32;
+  settingsState.settings.Rahmen = 1;
+  settingsState.settings.Transparenz = 200;
+  for (int i = 0; i < Items; ++i) AddItem(i % 2 ? "C:\\windows\\notepad.exe" : "C:\\Programme\\tool" + std::to_string(i) + ".exe");
+  OpenBar(settingsState.barPosition);
+  LayoutBar();
+  MicrosecondsPerRepaint(0);  // warm up
+  double off = MicrosecondsPerRepaint(0);
+  double on = MicrosecondsPerRepaint(1);
+  std::printf("repaint of %d entries, marks off: %.1f us\n", Items, off);
+  std::printf("repaint of %d entries, marks on:  %.1f us\n", Items, on);
+  std::printf("marks on / marks off: %.2f\n", on / off);
+  ReleaseGuiRuntime();
+  return 0;
+}
