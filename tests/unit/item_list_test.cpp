@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/loop_state.h"
+#include "app/program_main.h"
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/item_images.h"
@@ -19,11 +20,7 @@ namespace {
 class ItemsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetItemList();
-    ResetImages();
-    ResetLoopState();
-    ResetSettingsState();
-    ResetFolderIcon();
+    ResetProgramState();
     SimReset();
     settingsState.iconSize = 32;
   }

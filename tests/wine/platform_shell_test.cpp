@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/loop_state.h"
+#include "app/program_main.h"
 #include "bar/folder_icon.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
@@ -20,11 +20,7 @@ namespace {
 class PlatformShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetItemList();
-    ResetImages();
-    ResetLoopState();
-    ResetSettingsState();
-    ResetFolderIcon();
+    ResetProgramState();
     DecodeFolderIcon();
   }
 };
