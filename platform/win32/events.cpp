@@ -2,6 +2,8 @@
 // events, and the main loop's wait for the next event.
 #include <windows.h>
 
+#include <cstddef>
+
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -113,9 +115,9 @@ bool NextMessage(MSG& message, int timeoutMilliseconds) {
 // canvas's gadget event follows on a later pass. Anywhere else, an event that
 // a window procedure made of the message stands in for it, so that a click on
 // a button arrives as that button's gadget event only.
-Event EventOfDispatched(const MSG& message) {
+Event EventOfDispatched(const MSG& message, bool dispatchQueued) {
   const bool canvasMouse = IsMouseButtonMessage(message.message) && IsCanvas(message.hwnd);
-  if (!Gui().events.empty() && !canvasMouse) return PopEvent();
+  if (dispatchQueued && !canvasMouse) return PopEvent();
   return MakeEvent(static_cast<int>(message.message));
 }
 
@@ -143,7 +145,9 @@ Event WaitForEvent(int timeoutMilliseconds) {
     // and may have queued an event of their own.
     return Gui().events.empty() ? Event{} : PopEvent();
   }
+  // The wait itself may have queued events before this message came.
+  const std::size_t queuedBefore = Gui().events.size();
   TranslateMessage(&message);
   DispatchMessageA(&message);
-  return EventOfDispatched(message);
+  return EventOfDispatched(message, Gui().events.size() > queuedBefore);
 }

@@ -2,6 +2,8 @@
 // layering, regions, visibility, timers and the system move loop.
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -52,10 +54,11 @@ HRGN ShapeRegion(const RegionShape& shape) {
     case RegionShape::Kind::RoundRectangle:
       return CreateRoundRectRgn(shape.left, shape.top, shape.right, shape.bottom, shape.ellipseWidth,
                                 shape.ellipseHeight);
-    case RegionShape::Kind::Polygon:
-      static_assert(sizeof(POINT) == sizeof(Point));
-      return CreatePolygonRgn(reinterpret_cast<const POINT*>(shape.points.data()),
-                              static_cast<int>(shape.points.size()), ALTERNATE);
+    case RegionShape::Kind::Polygon: {
+      std::vector<POINT> points;
+      for (const Point& point : shape.points) points.push_back(POINT{point.x, point.y});
+      return CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+    }
   }
   return nullptr;
 }

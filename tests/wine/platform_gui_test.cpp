@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -527,6 +528,26 @@ TEST_F(GuiRuntimeTest, MouseButtonsPassThroughAndCanvasesReportAfterwards) {
     const EventList events = TakeEvents();
     EXPECT_EQ(events, c.events) << Describe(events);
   }
+}
+
+TEST_F(GuiRuntimeTest, EventQueuedDuringTheWaitLeavesTheMessageItsTurn) {
+  OpenBorderless(0, 100, 100, 42, 42);
+  OpenBorderless(1, 100, 200, 42, 42);
+  TakeEvents();
+  const HWND back = WindowHandle(0), icons = WindowHandle(1);
+  // A message sent from another thread runs inside the next wait, before the
+  // posted release is taken.
+  std::thread other([back, icons] {
+    PostMessageA(icons, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessageA(back, WM_CLOSE, 0, 0);
+  });
+  const auto end = Clock::now() + std::chrono::seconds(3);
+  while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) && Clock::now() < end) {
+    std::this_thread::yield();
+  }
+  const EventList events = TakeEvents();
+  other.join();
+  EXPECT_EQ(events, (EventList{{WM_LBUTTONUP, -1}, {EventCloseRequest, -1}})) << Describe(events);
 }
 
 TEST_F(GuiRuntimeTest, CanvasCaptureEndsWithReleaseOrDisabling) {
