@@ -143,9 +143,24 @@ void SetLayeredAttributes(int window, std::uint32_t colourKey, int alpha, std::u
   SetLayeredWindowAttributes(WindowHandle(window), colourKey, static_cast<BYTE>(alpha), flags);
 }
 
+// Under Wine a colour-keyed window takes its shape from its pixels alone and
+// ignores its region, so the pixels a region cuts off keep whatever they held.
+// They are filled with the window's background before the region clips them.
+void FillWholeWindow(HWND hwnd, const WindowEntry& entry) {
+  SetWindowRgn(hwnd, nullptr, FALSE);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  HDC dc = GetDCEx(hwnd, nullptr, DCX_CACHE);
+  HBRUSH brush = CreateSolidBrush(entry.background);
+  FillRect(dc, &client, brush);
+  DeleteObject(brush);
+  ReleaseDC(hwnd, dc);
+}
+
 void SetWindowRegion(int window, const Region& region) {
   HWND hwnd = WindowHandle(window);
   if (!hwnd) return;
+  if (const WindowEntry* entry = FindWindowEntry(window); entry && entry->hasBackground) FillWholeWindow(hwnd, *entry);
   HRGN handle = RegionHandle(region);
   // The window owns the region only when SetWindowRgn succeeded.
   if (!SetWindowRgn(hwnd, handle, TRUE)) DeleteObject(handle);
