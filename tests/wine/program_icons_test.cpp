@@ -36,8 +36,11 @@ TEST(ProgramIconsTest, IconsStandInTheirCellsOnThePlate) {
   BarProcess bar("icons", &settings);
   ASSERT_TRUE(bar.Start());
   Screenshot shot;
-  // Once the plate shows in the last icon's margin, the first pass has painted.
-  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.Colour(IconX(3) - 3, IconTop + 16) == Plate; }));
+  // The plate can show before the layer above it has painted its icons.
+  WaitUntil([&] {
+    return TakeScreenshot(shot) && shot.Colour(IconX(3) - 3, IconTop + 16) == Plate &&
+           PixelsUnlike(shot, IconX(3), IconTop, 32, Plate) > 100;
+  });
   for (int i = 0; i < 4; ++i) {
     EXPECT_GT(PixelsUnlike(shot, IconX(i), IconTop, 32, Plate), 100) << "icon " << i;
     // The margins left of and below each icon show the plate.
