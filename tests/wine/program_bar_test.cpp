@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "program_support.h"
@@ -108,6 +109,23 @@ TEST(ProgramBarTest, GripDragWithTheRealMouseMovesBothWindows) {
       return EqualRect(&rect, &expected);
     })) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
   }
+}
+
+TEST(ProgramBarTest, SettingsFolderInOtherLetterCaseKeepsItsFile) {
+  BarProcess bar("letter-case", nullptr);
+  ASSERT_TRUE(CreateDirectoryA((bar.AppData() + "\\vorlix").c_str(), nullptr));
+  const std::string content = "; mine\r\n[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n";
+  {
+    std::ofstream file(bar.AppData() + "\\vorlix\\Vorlix3.prefs", std::ios::binary);
+    file << content;
+  }
+  ASSERT_TRUE(bar.Start());
+  RECT twoEntries{918, 0, 1002, 42}, rect{};
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(bar.Plate(), &rect);
+    return EqualRect(&rect, &twoEntries);
+  })) << rect.left << "," << rect.right;
+  EXPECT_EQ(ReadFileBytes(bar.AppData() + "\\vorlix\\Vorlix3.prefs"), content);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class BarProcess {
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
   DWORD WaitForExit(int milliseconds = 5000);
   std::string SettingsFilePath() const;
+  const std::string& AppData() const { return appData; }
 
  private:
   bool FindWindows();
