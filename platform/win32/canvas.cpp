@@ -76,16 +76,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void RegisterCanvasClass() {
-  WNDCLASSEXA canvasClass{};
-  canvasClass.cbSize = sizeof(canvasClass);
-  canvasClass.style = CS_DBLCLKS;
-  canvasClass.lpfnWndProc = CanvasProcedure;
-  canvasClass.hInstance = GetModuleHandleA(nullptr);
-  canvasClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  canvasClass.lpszClassName = CanvasClass;
-  RegisterClassExA(&canvasClass);
-}
+void RegisterCanvasClass() { RegisterWindowClass(CanvasClass, CanvasProcedure, nullptr); }
 
 bool CreateCanvas(int gadget, int window, int x, int y, int width, int height) {
   HWND parent = WindowHandle(window);

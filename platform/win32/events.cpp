@@ -124,15 +124,8 @@ Event EventOfDispatched(const MSG& message, bool dispatchQueued) {
 }  // namespace
 
 void RegisterProgramWindowClass() {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = ProgramWindowProcedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = ProgramWindowClass;
-  RegisterClassExA(&windowClass);
+  RegisterWindowClass(ProgramWindowClass, ProgramWindowProcedure,
+                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
 }
 
 void SetWindowCallback(WindowCallback callback) { Gui().callback = callback; }

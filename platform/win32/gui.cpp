@@ -77,6 +77,19 @@ Event MakeEvent(int code, int window, int number) {
 
 void QueueEvent(const Event& event) { Gui().events.push_back(event); }
 
+void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  RegisterClassExA(&windowClass);
+}
+
 void InitGuiRuntime() {
   Gui().oleStarted = SUCCEEDED(OleInitialize(nullptr));
   RegisterProgramWindowClass();

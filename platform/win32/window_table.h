@@ -61,5 +61,7 @@ Event MakeEvent(int code, int window = NoWindow, int number = -1);
 void QueueEvent(const Event& event);
 
 // Each file that owns a window class registers it at start-up.
+// A class that takes double clicks, with the program's icon and the arrow cursor.
+void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background);
 void RegisterProgramWindowClass();
 void RegisterCanvasClass();
