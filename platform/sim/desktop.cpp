@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "platform/sim/file_faults.h"
 #include "platform/sim/sim.h"
 #include "platform/windows_values.h"
 
@@ -10,6 +11,7 @@ SimDesktop& Sim() {
 
 void SimReset() {
   Sim() = SimDesktop{};
+  SimulateFileReadFailures(false);
   Sim().systemColours = {{SystemColourButtonShadow, 0xA0A0A0}, {SystemColourDarkShadow, 0x696969}};
 }
 
