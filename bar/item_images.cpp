@@ -26,14 +26,19 @@ void KeyOutTranslucent(ImageHandle image) {
   }
 }
 
+ImageHandle ItemImage(IconHandle icon) {
+  ImageHandle image = IconToImage(icon, IconSize());
+  KeyOutTranslucent(image);
+  return image;
+}
+
 IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(path); }
 
 void RenderItemImages() {
   ResetCursor();
   while (BarItem* item = NextItem()) {
-    ImageHandle image = IconToImage(item->Icon, IconSize());
+    ImageHandle image = ItemImage(item->Icon);
     FreeImage(item->Image);
     item->Image = image;
-    KeyOutTranslucent(image);
   }
 }

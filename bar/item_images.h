@@ -9,6 +9,10 @@
 // A new edge x edge image with the icon drawn into it; NoImage for no icon.
 ImageHandle IconToImage(IconHandle icon, int edge);
 
+// The image an item shows for its icon: drawn at the current icon size and
+// keyed out; NoImage for no icon.
+ImageHandle ItemImage(IconHandle icon);
+
 // IconWindow is keyed, not blended: every pixel with an alpha below 200
 // becomes opaque KeyColour, the others stay as they are.
 void KeyOutTranslucent(ImageHandle image);

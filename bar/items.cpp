@@ -2,7 +2,6 @@
 
 #include "app/loop_state.h"
 #include "bar/folder_icon.h"
-#include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
 
@@ -10,8 +9,7 @@ void AddItem(const std::string& path) {
   BarItem& item = InsertAfterCurrent();
   item.Path = path;
   item.Icon = IsFolder(path) ? folderIconState.icon : IconFromFile(path);
-  item.Image = IconToImage(item.Icon, IconSize());
-  KeyOutTranslucent(item.Image);
+  item.Image = ItemImage(item.Icon);
   loopState.RedrawFlag = 1;
 }
 

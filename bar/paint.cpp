@@ -32,12 +32,16 @@ struct GripOffset {
 GripOffset PaintGrip(const PixelView& canvas, int mode, int plateWidth, int plateHeight) {
   if (mode == FreeHorizontal) {
     FillRoundRectangle(canvas, 2, 2, 13, plateHeight - 5, 4, 4, PixelFromColour(GripBody));
-    for (int i = 0; i <= (plateHeight - 4) / 6 - 2; ++i) DrawLine(canvas, 3, 8 + 6 * i, 13, 8 + 6 * i, PixelFromColour(GripLine));
+    for (int i = 0; i <= (plateHeight - 4) / 6 - 2; ++i) {
+      DrawLine(canvas, 3, 8 + 6 * i, 13, 8 + 6 * i, PixelFromColour(GripLine));
+    }
     return {GripStrip, 0};
   }
   if (mode == FreeVertical) {
     FillRoundRectangle(canvas, 2, 2, plateWidth - 5, 13, 4, 4, PixelFromColour(GripBody));
-    for (int i = 0; i <= (plateWidth - 4) / 6 - 2; ++i) DrawLine(canvas, 8 + 6 * i, 3, 8 + 6 * i, 13, PixelFromColour(GripLine));
+    for (int i = 0; i <= (plateWidth - 4) / 6 - 2; ++i) {
+      DrawLine(canvas, 8 + 6 * i, 3, 8 + 6 * i, 13, PixelFromColour(GripLine));
+    }
     return {0, GripStrip};
   }
   return {};

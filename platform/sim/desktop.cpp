@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "platform/sim/file_faults.h"
 #include "platform/sim/sim.h"
@@ -51,7 +52,11 @@ std::string SimHostPath(const std::string& path) {
 std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha) {
   SimIcon icon{edge, edge, std::vector<std::uint32_t>(static_cast<size_t>(edge * edge),
                                                       (PixelFromColour(colour) & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24)};
+  return SimStoreIcon(std::move(icon));
+}
+
+std::intptr_t SimStoreIcon(SimIcon icon) {
   std::intptr_t handle = static_cast<std::intptr_t>(Sim().icons.size()) + 1;
-  Sim().icons[handle] = icon;
+  Sim().icons[handle] = std::move(icon);
   return handle;
 }

@@ -2,6 +2,7 @@
 // processes are lists that a test fills.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/shell.h"
 #include "platform/sim/sim.h"
@@ -58,9 +59,7 @@ IconHandle IconFromImageData(const std::uint8_t* data, std::size_t size, int wid
           ReadLittleEndian(data + HeaderSize + (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + x) * 4);
     }
   }
-  std::intptr_t handle = static_cast<std::intptr_t>(Sim().icons.size()) + 1;
-  Sim().icons[handle] = icon;
-  return handle;
+  return SimStoreIcon(std::move(icon));
 }
 
 bool DrawIconInto(IconHandle icon, const PixelView& view) {

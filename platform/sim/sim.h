@@ -109,6 +109,8 @@ void SimQueueCode(int code, int window = NoWindow, int number = -1);
 // Moves the mouse, as the user would; screen coordinates.
 void SimMoveMouse(int x, int y);
 
+// Keeps an icon and returns its handle.
+std::intptr_t SimStoreIcon(SimIcon icon);
 // Adds an icon of one colour (0x00BBGGRR) and alpha; returns its handle.
 std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha);
 
