@@ -40,6 +40,7 @@ void DispatchEvent(const Event& event) {
       loopState.RedrawFlag = 1;
       break;
     case MessageRightButtonDown: CaptureMenuTarget(); break;
+    case MessageRightButtonDouble: KeepMenuTarget(); break;
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
     default: break;
@@ -50,6 +51,7 @@ void RunPass() {
   Event event = WaitForEvent(WaitMilliseconds);
   loopState.currentEvent = event.code;
   DispatchEvent(event);
+  ForgetPressReleasedElsewhere();
   int hit = HitTest();
   TooltipStep(hit);
   if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event.code, ConfigWindow);
