@@ -13,6 +13,7 @@
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
+#include "settings/prefs_file.h"
 
 void ResetProgramState() {
   ResetLoopState();
@@ -22,6 +23,7 @@ void ResetProgramState() {
   ResetFolderIcon();
   ResetImages();
   ResetContextMenu();
+  ResetPrefsFile();
 }
 
 int ProgramMain() {

@@ -67,6 +67,8 @@ void DestroyGadget(int gadget) {
   ForgetDestroyedGadgets();
 }
 
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
 Event MakeEvent(int code, int window, int number) {
   Event event;
   event.code = code;
@@ -105,6 +107,7 @@ void ReleaseGuiRuntime() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
   }
   ForgetDestroyedGadgets();
+  for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
   UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));
