@@ -31,8 +31,11 @@ static_assert(AnimateHide == AW_HIDE);
 static_assert(AnimateActivate == AW_ACTIVATE);
 static_assert(AnimateSlide == AW_SLIDE);
 
+static_assert(SystemColourButtonFace == COLOR_BTNFACE);
 static_assert(SystemColourButtonShadow == COLOR_BTNSHADOW);
+static_assert(SystemColourButtonHighlight == COLOR_BTNHIGHLIGHT);
 static_assert(SystemColourDarkShadow == COLOR_3DDKSHADOW);
+static_assert(SystemColourLight == COLOR_3DLIGHT);
 
 static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 
