@@ -1,5 +1,7 @@
 #include "config/apply_settings.h"
 
+#include <string>
+
 #include "app/loop_state.h"
 #include "bar/geometry.h"
 #include "bar/item_images.h"
@@ -28,6 +30,13 @@ void ReadConfigGadgets(Settings& settings) {
   settings.HintergrundFarbe = GetButtonColour(ColourButton);
 }
 
+// "Vorlix3.lnk" in the user's startup folder; empty when the system names no
+// startup folder, which leaves the shortcut alone.
+std::string AutostartShortcutPath() {
+  const std::string folder = SpecialFolderPath(SpecialFolderStartup);
+  return folder.empty() ? folder : folder + "Vorlix3.lnk";
+}
+
 void ApplyAutostart(int autostart) {
   const std::string link = AutostartShortcutPath();
   if (link.empty()) return;
@@ -51,11 +60,6 @@ void WriteSettingsKeys(const Settings& settings) {
 }
 
 }  // namespace
-
-std::string AutostartShortcutPath() {
-  const std::string folder = SpecialFolderPath(SpecialFolderStartup);
-  return folder.empty() ? folder : folder + "Vorlix3.lnk";
-}
 
 void ApplySettings() {
   if (!PrefsOpen(SettingsFilePath())) return;

@@ -28,6 +28,7 @@ class BarProcess {
   bool Start();
   HWND Plate() const { return plate; }
   HWND Layer() const { return layer; }
+  DWORD ProcessId() const { return process.dwProcessId; }
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
   DWORD WaitForExit(int milliseconds = 5000);
   std::string SettingsFilePath() const;
