@@ -7,7 +7,9 @@
 #include "bar/hit_test.h"
 #include "bar/paint.h"
 #include "bar/tooltip.h"
+#include "config/apply_settings.h"
 #include "config/colour_button.h"
+#include "config/config_window.h"
 #include "interaction/context_menu.h"
 #include "interaction/launch.h"
 #include "platform/windows_values.h"
@@ -16,13 +18,22 @@
 namespace {
 
 constexpr int WaitMilliseconds = 2;
-constexpr int ColourButton = 12;
 
 void HandleCloseRequest(int window) {
   if (window == BackWindow || window == IconWindow) {
     loopState.QuitFlag = 1;
   } else {
     CloseWindow(window);
+  }
+}
+
+// Closing ConfigWindow any other way applies nothing.
+void HandleGadgetEvent(int gadget) {
+  if (gadget == SaveButton) {
+    ApplySettings();
+    CloseWindow(ConfigWindow);
+  } else if (gadget == ApplyButton) {
+    ApplySettings();
   }
 }
 
@@ -43,6 +54,7 @@ void DispatchEvent(const Event& event) {
     case MessageRightButtonDouble: KeepMenuTarget(); break;
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
+    case EventGadget: HandleGadgetEvent(event.number); break;
     default: break;
   }
 }
@@ -54,7 +66,7 @@ void RunPass() {
   ForgetPressReleasedElsewhere();
   int hit = HitTest();
   TooltipStep(hit);
-  if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event.code, ConfigWindow);
+  if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event, ConfigWindow);
   if (hit != loopState.HoverIndex) {
     loopState.RedrawFlag = 1;
     loopState.HoverIndex = hit;

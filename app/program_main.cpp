@@ -9,6 +9,7 @@
 #include "bar/layout.h"
 #include "bar/open_bar.h"
 #include "bar/window_callback.h"
+#include "config/colour_button.h"
 #include "interaction/context_menu.h"
 #include "platform/gui.h"
 #include "platform/image.h"
@@ -24,6 +25,7 @@ void ResetProgramState() {
   ResetImages();
   ResetContextMenu();
   ResetPrefsFile();
+  ResetColourButtonState();
 }
 
 int ProgramMain() {

@@ -32,11 +32,11 @@ int OpenBar(const BarPosition& position) {
   }
   SetWindowBackgroundColour(IconWindow, KeyColour);
   SetWindowRegion(IconWindow, BarRegion(length, cell));
-  CreateCanvas(IconCanvas, IconWindow, 0, 0, length, cell);
+  CreateCanvas(IconCanvas, 0, 0, length, cell);
   SetWindowExStyle(IconWindow, ExStyleLayered);
   SetLayeredAttributes(IconWindow, KeyColour, 0, LayeredColourKey);
 
-  SetWindowTopmost(BackWindow, true);
+  SetWindowTopmost(BackWindow, true, false);
   CreateContextMenu();
   AddWindowTimer(BackWindow, RepaintTimer, RepaintPeriodMilliseconds);
   return 1;

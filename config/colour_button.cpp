@@ -1,3 +1,94 @@
 #include "config/colour_button.h"
 
-void ColourButtonEvent(int, int, int) {}
+#include <memory>
+#include <utility>
+
+#include "platform/colour_dialog.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/windows_values.h"
+
+ColourButtonState colourButtonState;
+
+void ResetColourButtonState() { colourButtonState = ColourButtonState{}; }
+
+namespace {
+
+// Only colour buttons attach data to gadgets in this program.
+ColourButtonRecord* RecordOf(int gadget) { return static_cast<ColourButtonRecord*>(GetGadgetData(gadget)); }
+
+bool Inside(int position, int extent) { return 0 < position && position < extent; }
+
+// The dialog opens for a release strictly inside the button after a press on it.
+int HandleClick(ColourButtonRecord& button, const Event& event) {
+  if (event.code != EventGadget || event.number != button.gadget) return 0;
+  if (event.type == CanvasLeftButtonDown) colourButtonState.ColourButtonPressed = true;
+  if (event.type != CanvasLeftButtonUp) return 0;
+  const bool pressed = std::exchange(colourButtonState.ColourButtonPressed, false);
+  if (!pressed || !Inside(event.gadgetX, button.width) || !Inside(event.gadgetY, button.height)) return 0;
+  const int colour = ChooseColourDialog(button.colour);
+  if (colour < 0) return 0;
+  button.colour = colour;
+  return 1;
+}
+
+struct Rings {
+  int outer, middle, inner;  // system colour indices
+};
+
+Rings RingsFor(const ColourButtonRecord& button, int window) {
+  const int mx = WindowMouseX(window), my = WindowMouseY(window);
+  const bool over = Inside(mx - button.x, button.width) && Inside(my - button.y, button.height);
+  if (!over) return {SystemColourButtonFace, SystemColourButtonFace, SystemColourButtonFace};
+  if (LeftButtonPressed() && colourButtonState.ColourButtonPressed) {
+    return {SystemColourDarkShadow, SystemColourButtonShadow, SystemColourLight};
+  }
+  return {SystemColourButtonShadow, SystemColourLight, SystemColourButtonHighlight};
+}
+
+std::uint32_t SystemPixel(int index) { return PixelFromColour(SystemColour(index)); }
+
+void Paint(const ColourButtonRecord& button, int window) {
+  const PixelView canvas = StartCanvasDrawing(button.gadget);
+  if (!canvas.pixels) return;
+  const int w = button.width, h = button.height, radius = (w + h) / 30;
+  const Rings rings = RingsFor(button, window);
+  FillRectangle(canvas, 0, 0, w, h, SystemPixel(SystemColourButtonFace));
+  const struct {
+    int inset;
+    std::uint32_t pixel;
+  } boxes[] = {{1, SystemPixel(rings.outer)},
+               {2, SystemPixel(rings.middle)},
+               {3, SystemPixel(rings.inner)},
+               {5, PixelFromColour(static_cast<std::uint32_t>(button.colour))}};
+  for (const auto& box : boxes) {
+    FillRoundRectangle(canvas, box.inset, box.inset, w - 2 * box.inset, h - 2 * box.inset, radius, radius, box.pixel);
+  }
+  StopCanvasDrawing(button.gadget);
+}
+
+}  // namespace
+
+int CreateColourButton(int gadget, int x, int y, int width, int height, int colour) {
+  const int number = CreateCanvas(gadget, x, y, width, height);
+  if (number == NoGadget) return NoGadget;
+  SetGadgetData(number, std::make_shared<ColourButtonRecord>(ColourButtonRecord{number, x, y, width, height, colour}));
+  return number;
+}
+
+int GetButtonColour(int gadget) {
+  const ColourButtonRecord* button = RecordOf(gadget);
+  return button ? button->colour : 0;
+}
+
+void SetButtonColour(int gadget, int colour) {
+  if (ColourButtonRecord* button = RecordOf(gadget)) button->colour = colour;
+}
+
+int ColourButtonEvent(int gadget, const Event& event, int window) {
+  ColourButtonRecord* button = RecordOf(gadget);
+  if (!button) return 0;
+  const int picked = HandleClick(*button, event);
+  Paint(*button, window);
+  return picked;
+}

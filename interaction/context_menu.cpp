@@ -6,10 +6,12 @@
 #include "bar/item_list.h"
 #include "bar/items.h"
 #include "bar/layout.h"
+#include "config/config_window.h"
 #include "platform/gui.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/windows_values.h"
+#include "settings/persistence.h"
 
 ContextMenuState contextMenuState;
 
@@ -60,8 +62,12 @@ void RemoveTargetItem() {
   LayoutBar();
 }
 
-// The configuration window does not exist yet; this is where it opens.
-void OpenSettings() {}
+// The window shows what the settings file holds, not what was changed in an
+// earlier window and never applied.
+void OpenSettings() {
+  OpenConfigWindow();
+  LoadSettings();
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Environment variables and creating a folder the program needs.
+// Environment variables, and creating a folder or deleting a file the program
+// needs.
 #pragma once
 
 #include <string>
@@ -8,3 +9,6 @@ std::string EnvironmentVariable(const std::string& name);
 
 // Creates one folder level; false when it failed, for instance because it exists.
 bool CreateFolder(const std::string& folder);
+
+// Deletes a file; false when it failed, for instance because there is none.
+bool DeleteFileAt(const std::string& path);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pixels.h"
+#include "platform/gadgets.h"
 #include "platform/region.h"
 
 // Event codes of the main loop. Mouse events keep their window message numbers;
@@ -21,8 +21,10 @@ constexpr int EventTimer = 13110;
 
 struct Event {
   int code = EventNone;
-  int window = -1;  // close request, timer and drop: the program window
+  int window = -1;  // close request, timer, gadget and drop: the program window
   int number = -1;  // timer, gadget or menu item number
+  int type = 0;     // gadget: the canvas event type, or GadgetChanged
+  int gadgetX = 0, gadgetY = 0;  // canvas left button up: the mouse in the canvas
   std::string dropText;  // window drop: the dropped file names, one a line
   int dropX = 0, dropY = 0;  // window drop: screen position
 };
@@ -41,6 +43,9 @@ constexpr int NoWindow = -1;
 constexpr int WindowCaption = 0x0;
 constexpr int WindowBorderless = 0x1;
 constexpr int WindowInvisible = 0x2;
+// The window is centred on the primary screen by its outer size; x and y are
+// not used.
+constexpr int WindowCentred = 0x4;
 
 // Starts the runtime on the GUI thread (OLE included), and releases everything
 // it holds: windows, images, fonts, OLE.
@@ -48,7 +53,8 @@ void InitGuiRuntime();
 void ReleaseGuiRuntime();
 
 // Opens window `window` with the given client size; a number already open is
-// closed first. owner is a window number or NoWindow. False when it failed.
+// closed first, with its gadgets. owner is a window number or NoWindow. The
+// new window is the one being filled with gadgets. False when it failed.
 bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 int flags, int owner);
 void CloseWindow(int window);
@@ -75,7 +81,9 @@ void SetWindowExStyle(int window, std::uint32_t exStyle);
 void SetLayeredAttributes(int window, std::uint32_t colourKey, int alpha, std::uint32_t flags);
 // The window takes the region and redraws.
 void SetWindowRegion(int window, const Region& region);
-void SetWindowTopmost(int window, bool topmost);
+// SetWindowPos to HWND_TOPMOST or HWND_NOTOPMOST; `activate` leaves out
+// SWP_NOACTIVATE, so that the window is activated as well.
+void SetWindowTopmost(int window, bool topmost, bool activate);
 // ShowWindow with a show command; true when the window was visible before.
 bool ShowWindowCommand(int window, int showCommand);
 bool WindowVisible(int window);
@@ -85,15 +93,6 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags);
 // The program window that is the system's foreground window, or NoWindow.
 int ForegroundWindow();
 void BringToForeground(int window);
-
-// A canvas gadget: a child control showing a 32-bit pixel buffer.
-bool CreateCanvas(int gadget, int window, int x, int y, int width, int height);
-void SetGadgetBounds(int gadget, int x, int y, int width, int height);
-void EnableGadget(int gadget, bool enabled);
-// The canvas's pixels for drawing; an empty view when the canvas cannot be
-// drawn on. StopCanvasDrawing shows what was drawn.
-PixelView StartCanvasDrawing(int gadget);
-void StopCanvasDrawing(int gadget);
 
 // Timer `timer` of a window: an EventTimer every periodMilliseconds.
 void AddWindowTimer(int window, int timer, int periodMilliseconds);

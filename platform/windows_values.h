@@ -37,8 +37,11 @@ constexpr std::uint32_t AnimateActivate = 0x20000;        // AW_ACTIVATE
 constexpr std::uint32_t AnimateSlide = 0x40000;           // AW_SLIDE
 
 // System colour indices.
-constexpr int SystemColourButtonShadow = 16;  // COLOR_BTNSHADOW
-constexpr int SystemColourDarkShadow = 21;    // COLOR_3DDKSHADOW
+constexpr int SystemColourButtonFace = 15;       // COLOR_BTNFACE
+constexpr int SystemColourButtonShadow = 16;     // COLOR_BTNSHADOW
+constexpr int SystemColourButtonHighlight = 20;  // COLOR_BTNHIGHLIGHT
+constexpr int SystemColourDarkShadow = 21;       // COLOR_3DDKSHADOW
+constexpr int SystemColourLight = 22;            // COLOR_3DLIGHT
 
 // Special folders.
 constexpr int SpecialFolderStartup = 7;  // CSIDL_STARTUP

@@ -3,6 +3,7 @@
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
+#include "config/config_window.h"
 #include "platform/gui.h"
 #include "platform/environment.h"
 #include "settings/prefs_file.h"
@@ -38,6 +39,7 @@ BarPosition& LoadSettings() {
   position.Y = PrefsReadInt(SettingsKey::Y, 0);
   DeriveIconSize();
   if (settingsState.iconSize == 0) settingsState.iconSize = FallbackIconSize;
+  if (WindowExists(ConfigWindow)) FillConfigGadgets();
   PrefsClose();
   return position;
 }

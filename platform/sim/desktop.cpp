@@ -13,7 +13,9 @@ SimDesktop& Sim() {
 void SimReset() {
   Sim() = SimDesktop{};
   SimulateFileReadFailures(false);
-  Sim().systemColours = {{SystemColourButtonShadow, 0xA0A0A0}, {SystemColourDarkShadow, 0x696969}};
+  Sim().systemColours = {{SystemColourButtonFace, 0xF0F0F0},      {SystemColourButtonShadow, 0xA0A0A0},
+                         {SystemColourButtonHighlight, 0xFFFFFF}, {SystemColourDarkShadow, 0x696969},
+                         {SystemColourLight, 0xE3E3E3}};
 }
 
 void SimRecord(const std::string& line) { Sim().record.push_back(line); }
@@ -40,7 +42,7 @@ void SimMoveMouse(int x, int y) {
 }
 
 std::uint32_t SimCanvasColour(int gadget, int x, int y) {
-  const SimCanvas& canvas = Sim().canvases.at(gadget);
+  const SimGadget& canvas = SimGadgetRecord(gadget);
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) {
     throw std::out_of_range("pixel outside the canvas");
   }

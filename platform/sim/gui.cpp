@@ -14,11 +14,6 @@ SimWindow* FindWindow(int window) {
   return found == Sim().windows.end() ? nullptr : &found->second;
 }
 
-SimCanvas* FindCanvas(int gadget) {
-  auto found = Sim().canvases.find(gadget);
-  return found == Sim().canvases.end() ? nullptr : &found->second;
-}
-
 void SendMove(int window) {
   if (Sim().callback) Sim().callback(window, MessageMove, 0, 0);
 }
@@ -66,7 +61,7 @@ void InitGuiRuntime() {
 void ReleaseGuiRuntime() {
   SimRecord("ReleaseGuiRuntime");
   Sim().windows.clear();
-  Sim().canvases.clear();
+  Sim().gadgets.clear();
   Sim().timers.clear();
   Sim().runtimeStarted = false;
 }
@@ -78,8 +73,9 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
   CloseWindow(window);
   if (std::ranges::find(Sim().windowsThatFailToOpen, window) != Sim().windowsThatFailToOpen.end()) return false;
   SimWindow record;
-  record.x = x;
-  record.y = y;
+  // The simulated windows have no frame: the outer size is the client size.
+  record.x = (flags & WindowCentred) ? (Sim().screenWidth - clientWidth) / 2 : x;
+  record.y = (flags & WindowCentred) ? (Sim().screenHeight - clientHeight) / 2 : y;
   record.width = clientWidth;
   record.height = clientHeight;
   record.title = title;
@@ -87,12 +83,16 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
   record.owner = FindWindow(owner) ? owner : NoWindow;
   record.visible = (flags & WindowInvisible) == 0;
   Sim().windows[window] = record;
+  Sim().windowBeingFilled = window;
   return true;
 }
 
 void CloseWindow(int window) {
   Sim().windows.erase(window);
-  std::erase_if(Sim().canvases, [window](const auto& entry) { return entry.second.window == window; });
+  std::erase_if(Sim().gadgets, [window](const auto& entry) { return entry.second.window == window; });
+  for (int* held : {&Sim().capture, &Sim().focus}) {
+    if (!Sim().gadgets.contains(*held)) *held = NoGadget;
+  }
   std::erase_if(Sim().timers, [window](const SimTimer& timer) { return timer.window == window; });
 }
 
@@ -144,8 +144,11 @@ void SetWindowRegion(int window, const Region& region) {
   }
 }
 
-void SetWindowTopmost(int window, bool topmost) {
-  if (SimWindow* record = FindWindow(window)) record->topmost = topmost;
+void SetWindowTopmost(int window, bool topmost, bool activate) {
+  SimWindow* record = FindWindow(window);
+  if (!record) return;
+  record->topmost = topmost;
+  if (activate) Sim().foreground = window;
 }
 
 bool ShowWindowCommand(int window, int showCommand) {
@@ -174,42 +177,6 @@ void BringToForeground(int window) {
   SimRecord("BringToForeground " + std::to_string(window));
   if (FindWindow(window)) Sim().foreground = window;
 }
-
-bool CreateCanvas(int gadget, int window, int x, int y, int width, int height) {
-  if (!FindWindow(window)) return false;
-  SimCanvas canvas;
-  canvas.window = window;
-  Sim().canvases[gadget] = canvas;
-  SetGadgetBounds(gadget, x, y, width, height);
-  return true;
-}
-
-void SetGadgetBounds(int gadget, int x, int y, int width, int height) {
-  SimCanvas* canvas = FindCanvas(gadget);
-  if (!canvas) return;
-  canvas->x = x;
-  canvas->y = y;
-  if (canvas->width != width || canvas->height != height) {
-    canvas->width = width;
-    canvas->height = height;
-    canvas->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  }
-}
-
-void EnableGadget(int gadget, bool enabled) {
-  if (SimCanvas* canvas = FindCanvas(gadget)) {
-    canvas->enabled = enabled;
-    SimRecord(std::string(enabled ? "EnableGadget " : "DisableGadget ") + std::to_string(gadget));
-  }
-}
-
-PixelView StartCanvasDrawing(int gadget) {
-  SimCanvas* canvas = FindCanvas(gadget);
-  if (!canvas || !canvas->drawable || canvas->pixels.empty()) return {};
-  return {canvas->pixels.data(), canvas->width, canvas->height};
-}
-
-void StopCanvasDrawing(int) {}
 
 void AddWindowTimer(int window, int timer, int periodMilliseconds) {
   if (!FindWindow(window) || periodMilliseconds <= 0) return;

@@ -8,10 +8,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/shell.h"
 #include "platform/region.h"
 
 struct SimWindow {
@@ -30,12 +32,24 @@ struct SimWindow {
   Region region;
 };
 
-struct SimCanvas {
+enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+
+struct SimGadget {
+  SimGadgetKind kind = SimGadgetKind::Canvas;
   int window = NoWindow;
-  int x = 0, y = 0, width = 0, height = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // in the window's client area
+  std::string text;
+  std::vector<std::string> items;
+  int state = 0;
+  int minimum = 0, maximum = 0;
   bool enabled = true;
-  bool drawable = true;  // a test may make drawing fail
+  int creation = 0;  // the order in which the gadgets were made
+  std::shared_ptr<void> data;
+  // Canvases: the pixels, whether the mouse is over it, and whether a test
+  // makes drawing fail.
   std::vector<std::uint32_t> pixels;
+  bool hovered = false;
+  bool drawable = true;
 };
 
 struct SimIcon {
@@ -66,7 +80,11 @@ struct SimDesktop {
 
   bool runtimeStarted = false;
   std::map<int, SimWindow> windows;
-  std::map<int, SimCanvas> canvases;
+  std::map<int, SimGadget> gadgets;
+  int windowBeingFilled = NoWindow;
+  int capture = NoGadget;  // the canvas holding the mouse capture
+  int focus = NoGadget;    // the gadget with the keyboard focus
+  int gadgetsCreated = 0;
   std::vector<SimTimer> timers;
   std::deque<Event> queue;
   WindowCallback callback = nullptr;
@@ -93,6 +111,20 @@ struct SimDesktop {
   std::vector<std::string> programs;
   std::vector<std::string> started;
 
+  // The colour dialog: each opening takes the next answer (-1 cancels; none
+  // left cancels too) and is recorded with the colour it was given. The
+  // custom colours last for the run.
+  std::deque<int> colourDialogAnswers;
+  std::vector<int> colourDialogOpenings;
+  std::uint32_t customColours[16] = {};
+
+  // The shell's special folders by identifier, the program's own path, and
+  // the shell links saved, by their file's path.
+  std::map<int, std::string> specialFolders;
+  std::string modulePath = "C:\\Programme\\Vorlix\\Vorlix3.exe";
+  std::map<std::string, ShellLink> shellLinks;
+  bool shellLinksFail = false;
+
   // Runs at the start of every wait, with the number of the wait (from 1).
   std::function<void(int wait)> script;
   std::vector<std::string> record;
@@ -109,8 +141,22 @@ void SimRecord(const std::string& line);
 void SimQueue(const Event& event);
 void SimQueueCode(int code, int window = NoWindow, int number = -1);
 
-// Moves the mouse, as the user would; screen coordinates.
+// Puts the mouse somewhere without any message, as SetCursorPos alone would.
 void SimMoveMouse(int x, int y);
+
+// The user's input, with the messages and gadget events that the system and
+// the runtime make of it; screen coordinates. A move reports a canvas's
+// enter and leave. A left press and its release go to the canvas that holds
+// the capture, to the control under the mouse, or to the window under it.
+void SimInputMove(int x, int y);
+void SimInputLeftDown(int x, int y);
+void SimInputLeftUp(int x, int y);
+// Tab or Shift+Tab in the foreground window: the focus moves over its Tab
+// stops (check boxes, track bars, lists, buttons) in the order of creation.
+void SimInputTab(bool backwards);
+
+// The gadget's record; throws when there is none.
+SimGadget& SimGadgetRecord(int gadget);
 
 // Keeps an icon and returns its handle.
 std::intptr_t SimStoreIcon(SimIcon icon);

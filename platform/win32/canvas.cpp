@@ -8,7 +8,7 @@ namespace {
 
 GadgetEntry* CanvasOf(int gadget) {
   GadgetEntry* entry = FindGadget(gadget);
-  return entry && entry->canvas ? entry : nullptr;
+  return entry && entry->kind == GadgetKind::Canvas ? entry : nullptr;
 }
 
 // A new bitmap of the given size, all zero; none for an empty size.
@@ -47,12 +47,50 @@ void PaintCanvas(HWND hwnd) {
   EndPaint(hwnd, &paint);
 }
 
-// The release reaches the canvas wherever the mouse is, because a left press
-// on it holds the capture until then.
-void ReportRelease(HWND hwnd) {
-  if (GetCapture() == hwnd) ReleaseCapture();
-  const int gadget = GadgetNumber(hwnd);
-  if (gadget >= 0) QueueEvent(MakeEvent(EventGadget, NoWindow, gadget));
+void QueueCanvasEvent(HWND hwnd, int type, LPARAM lParam = 0) {
+  Event event = MakeGadgetEvent(GadgetNumber(hwnd), type);
+  // Signed: with the capture, a release left of or above the canvas.
+  event.gadgetX = static_cast<short>(LOWORD(lParam));
+  event.gadgetY = static_cast<short>(HIWORD(lParam));
+  QueueEvent(event);
+}
+
+// The first move over the canvas reports the entry and asks for the leave.
+void TrackHover(HWND hwnd) {
+  GadgetEntry* canvas = FindGadget(GadgetNumber(hwnd));
+  if (!canvas || canvas->hovered) return;
+  canvas->hovered = true;
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd, 0};
+  TrackMouseEvent(&track);
+  QueueCanvasEvent(hwnd, CanvasMouseEnter);
+}
+
+void ReportLeave(HWND hwnd) {
+  GadgetEntry* canvas = FindGadget(GadgetNumber(hwnd));
+  if (!canvas) return;
+  canvas->hovered = false;
+  QueueCanvasEvent(hwnd, CanvasMouseLeave);
+}
+
+// The canvas's gadget event of a mouse button follows the button's message.
+int ButtonEventType(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return CanvasLeftButtonDown;
+    case WM_LBUTTONUP: return CanvasLeftButtonUp;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: return CanvasRightButtonDown;
+    default: return CanvasRightButtonUp;
+  }
+}
+
+// A left press holds the capture until the release, so that the release
+// reaches the canvas wherever the mouse then is.
+void HandleButton(HWND hwnd, UINT message, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) SetCapture(hwnd);
+  if (message == WM_LBUTTONUP && GetCapture() == hwnd) ReleaseCapture();
+  QueueEvent(MakeEvent(static_cast<int>(message)));
+  QueueCanvasEvent(hwnd, ButtonEventType(message), message == WM_LBUTTONUP ? lParam : 0);
 }
 
 LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,14 +100,20 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the bitmap covers the whole canvas
+    case WM_MOUSEMOVE:
+      TrackHover(hwnd);
+      break;
+    case WM_MOUSELEAVE:
+      ReportLeave(hwnd);
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      SetCapture(hwnd);
-      return 0;
     case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
     case WM_RBUTTONUP:
-      ReportRelease(hwnd);
-      break;
+      HandleButton(hwnd, message, lParam);
+      return 0;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -78,33 +122,20 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 void RegisterCanvasClass() { RegisterWindowClass(CanvasClass, CanvasProcedure, nullptr); }
 
-bool CreateCanvas(int gadget, int window, int x, int y, int width, int height) {
-  HWND parent = WindowHandle(window);
-  if (!parent) return false;
-  DestroyGadget(gadget);
-  HWND hwnd = CreateWindowExA(0, CanvasClass, "", WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)), GetModuleHandleA(nullptr),
-                              nullptr);
-  if (!hwnd) return false;
-  GadgetEntry& canvas = Gui().gadgets[gadget] = GadgetEntry{.hwnd = hwnd, .canvas = true};
-  ReplaceBitmap(canvas, width, height);
-  return true;
+int CreateCanvas(int gadget, int x, int y, int width, int height) {
+  gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, "", 0, x, y, width, height);
+  if (gadget != NoGadget) ReplaceBitmap(*FindGadget(gadget), width, height);
+  return gadget;
 }
 
 void SetGadgetBounds(int gadget, int x, int y, int width, int height) {
   GadgetEntry* entry = FindGadget(gadget);
   if (!entry) return;
   SetWindowPos(entry->hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (entry->canvas && (width != entry->width || height != entry->height)) {
+  if (entry->kind == GadgetKind::Canvas && (width != entry->width || height != entry->height)) {
     ReplaceBitmap(*entry, width, height);
     InvalidateRect(entry->hwnd, nullptr, FALSE);
   }
-}
-
-// Disabling also ends a capture that the gadget holds: EnableWindow releases
-// it for a disabled window.
-void EnableGadget(int gadget, bool enabled) {
-  if (HWND hwnd = GadgetHandle(gadget)) EnableWindow(hwnd, enabled);
 }
 
 PixelView StartCanvasDrawing(int gadget) {

@@ -1,8 +1,10 @@
-// The one window procedure of the program's windows, which turns messages into
-// events, and the main loop's wait for the next event.
+// The window procedures make the events: the one procedure of the program's
+// windows, and the one that the controls' messages pass first. The main
+// loop's wait only takes the events from the queue.
 #include <windows.h>
+// commctrl.h needs the declarations of windows.h first.
+#include <commctrl.h>
 
-#include <cstddef>
 #include <utility>
 
 #include "platform/win32/window_table.h"
@@ -10,7 +12,7 @@
 namespace {
 
 Event PopEvent() {
-  Event event = Gui().events.front();
+  Event event = Gui().events.front().event;
   Gui().events.pop_front();
   return event;
 }
@@ -29,11 +31,6 @@ bool IsMouseButtonMessage(UINT message) {
   }
 }
 
-bool IsCanvas(HWND hwnd) {
-  const GadgetEntry* gadget = FindGadget(GadgetNumber(hwnd));
-  return gadget && gadget->canvas;
-}
-
 // The number comes in through CreateWindowEx, so that the callback sees the
 // window under its number from its first real message on.
 void BindCreatedWindow(HWND hwnd, LPARAM lParam) {
@@ -47,13 +44,34 @@ void ForgetWindow(HWND hwnd) {
   ForgetDestroyedGadgets();
 }
 
+// The notification that means the control's value or click, by its kind.
+bool IsChangeNotification(GadgetKind kind, WORD notification) {
+  switch (kind) {
+    case GadgetKind::CheckBox:
+    case GadgetKind::Button: return notification == BN_CLICKED;
+    case GadgetKind::DropDownList: return notification == CBN_SELCHANGE;
+    default: return false;
+  }
+}
+
 void QueueCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == 0 && lParam == 0) {
     QueueEvent(MakeEvent(EventMenu, NoWindow, LOWORD(wParam)));
     return;
   }
-  const int gadget = GadgetNumber(reinterpret_cast<HWND>(lParam));
-  if (gadget >= 0) QueueEvent(MakeEvent(EventGadget, NoWindow, gadget));
+  const auto control = reinterpret_cast<HWND>(lParam);
+  const int gadget = GadgetNumber(control);
+  const GadgetEntry* entry = FindGadget(gadget);
+  if (entry && IsChangeNotification(entry->kind, HIWORD(wParam))) {
+    QueueControlEvent(control, MakeGadgetEvent(gadget, GadgetChanged));
+  }
+}
+
+void QueueTrackBarScroll(LPARAM lParam) {
+  const auto control = reinterpret_cast<HWND>(lParam);
+  const int gadget = GadgetNumber(control);
+  const GadgetEntry* entry = FindGadget(gadget);
+  if (entry && entry->kind == GadgetKind::TrackBar) QueueControlEvent(control, MakeGadgetEvent(gadget, GadgetChanged));
 }
 
 bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
@@ -88,6 +106,7 @@ void HandActivationToOwnedWindow(HWND owner) {
 }
 
 LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsMouseButtonMessage(message)) QueueEvent(MakeEvent(static_cast<int>(message)));
   switch (message) {
     case WM_CLOSE:
       QueueEvent(MakeEvent(EventCloseRequest, window));
@@ -97,6 +116,9 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_COMMAND:
       QueueCommand(wParam, lParam);
+      return 0;
+    case WM_HSCROLL:
+      QueueTrackBarScroll(lParam);
       return 0;
     case WM_ERASEBKGND:
       if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
@@ -128,20 +150,34 @@ bool NextMessage(MSG& message, int timeoutMilliseconds) {
   return PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
 }
 
-// A mouse button message on a canvas reaches the loop itself first; the
-// canvas's gadget event follows on a later pass. Anywhere else, an event that
-// a window procedure made of the message stands in for it, so that a click on
-// a button arrives as that button's gadget event only.
-Event EventOfDispatched(const MSG& message, bool dispatchQueued) {
-  const bool canvasMouse = IsMouseButtonMessage(message.message) && IsCanvas(message.hwnd);
-  if (dispatchQueued && !canvasMouse) return PopEvent();
-  // Application messages (of OLE, say) pass as no event; the runtime's own
-  // codes share their range.
-  if (message.message >= WM_USER) return Event{};
-  return MakeEvent(static_cast<int>(message.message));
+// Tab and Shift+Tab move the focus over the Tab stops of a program window in
+// the order the gadgets were made, as in a dialog.
+bool MoveFocusOnTab(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  if (WindowNumber(root) == NoWindow) return false;
+  HWND focus = GetFocus();
+  HWND next = GetNextDlgTabItem(root, focus == root ? nullptr : focus, GetKeyState(VK_SHIFT) < 0);
+  if (next) {
+    SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(next);
+  }
+  return true;
 }
 
 }  // namespace
+
+// A mouse button on a control passes through as its message, unless the
+// control answers it with its own notification: a click on a button arrives
+// as the button's gadget event alone.
+LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (!IsMouseButtonMessage(message)) return DefSubclassProc(hwnd, message, wParam, lParam);
+  const ControlInput outer = Gui().controlInput;
+  Gui().controlInput = ControlInput{hwnd, QueueEvent(MakeEvent(static_cast<int>(message)))};
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  Gui().controlInput = outer;
+  return result;
+}
 
 void RegisterProgramWindowClass() {
   RegisterWindowClass(ProgramWindowClass, ProgramWindowProcedure,
@@ -151,8 +187,8 @@ void RegisterProgramWindowClass() {
 void SetWindowCallback(WindowCallback callback) { Gui().callback = callback; }
 
 bool MessageWaiting(unsigned message) {
-  for (const Event& event : Gui().events) {
-    if (event.code == static_cast<int>(message)) return true;
+  for (const QueuedEvent& queued : Gui().events) {
+    if (queued.event.code == static_cast<int>(message)) return true;
   }
   MSG waiting;
   return PeekMessageA(&waiting, nullptr, message, message, PM_NOREMOVE | PM_NOYIELD) != 0;
@@ -160,17 +196,11 @@ bool MessageWaiting(unsigned message) {
 
 Event WaitForEvent(int timeoutMilliseconds) {
   if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationToOwnedWindow(owner);
-  if (!Gui().events.empty()) return PopEvent();
   MSG message;
-  if (!NextMessage(message, timeoutMilliseconds)) {
-    // Sent messages (a drop, a close from another thread) run inside the wait
-    // and may have queued an event of their own.
-    return Gui().events.empty() ? Event{} : PopEvent();
+  if (Gui().events.empty() && NextMessage(message, timeoutMilliseconds) && !MoveFocusOnTab(message)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
   }
-  // The wait itself may have queued events before this message came.
-  const std::size_t queuedBefore = Gui().events.size();
-  TranslateMessage(&message);
-  DispatchMessageA(&message);
-  return EventOfDispatched(message, Gui().events.size() > queuedBefore);
+  return Gui().events.empty() ? Event{} : PopEvent();
 }
 

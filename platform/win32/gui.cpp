@@ -1,6 +1,8 @@
 // The runtime's life cycle and its table of numbered windows and gadgets.
 #include <ole2.h>
 #include <windows.h>
+// commctrl.h needs the declarations of windows.h first.
+#include <commctrl.h>
 
 #include <vector>
 
@@ -45,11 +47,6 @@ int GadgetNumber(HWND hwnd) {
   return -1;
 }
 
-void RegisterGadget(int gadget, HWND hwnd) {
-  if (GadgetHandle(gadget) != hwnd) DestroyGadget(gadget);
-  Gui().gadgets[gadget] = GadgetEntry{.hwnd = hwnd};
-}
-
 void ForgetDestroyedGadgets() {
   auto& gadgets = Gui().gadgets;
   for (auto it = gadgets.begin(); it != gadgets.end();) {
@@ -77,7 +74,30 @@ Event MakeEvent(int code, int window, int number) {
   return event;
 }
 
-void QueueEvent(const Event& event) { Gui().events.push_back(event); }
+Event MakeGadgetEvent(int gadget, int type) {
+  const GadgetEntry* entry = FindGadget(gadget);
+  Event event = MakeEvent(EventGadget, entry ? entry->window : NoWindow, gadget);
+  event.type = type;
+  return event;
+}
+
+std::uint64_t QueueEvent(const Event& event) {
+  const std::uint64_t serial = ++Gui().eventsQueued;
+  Gui().events.push_back(QueuedEvent{serial, event});
+  return serial;
+}
+
+void QueueControlEvent(HWND control, const Event& event) {
+  ControlInput& input = Gui().controlInput;
+  if (!control || input.control != control) {
+    QueueEvent(event);
+    return;
+  }
+  input.control = nullptr;  // a second notification is an event of its own
+  for (QueuedEvent& queued : Gui().events) {
+    if (queued.serial == input.serial) queued.event = event;
+  }
+}
 
 void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background) {
   WNDCLASSEXA windowClass{};
@@ -94,6 +114,9 @@ void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background)
 
 void InitGuiRuntime() {
   Gui().oleStarted = SUCCEEDED(OleInitialize(nullptr));
+  // The track bar's class, drawn in the visual style the manifest asks for.
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   RegisterProgramWindowClass();
   RegisterCanvasClass();
 }

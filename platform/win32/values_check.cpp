@@ -33,12 +33,15 @@ static_assert(AnimateHide == AW_HIDE);
 static_assert(AnimateActivate == AW_ACTIVATE);
 static_assert(AnimateSlide == AW_SLIDE);
 
+static_assert(SystemColourButtonFace == COLOR_BTNFACE);
 static_assert(SystemColourButtonShadow == COLOR_BTNSHADOW);
+static_assert(SystemColourButtonHighlight == COLOR_BTNHIGHLIGHT);
 static_assert(SystemColourDarkShadow == COLOR_3DDKSHADOW);
+static_assert(SystemColourLight == COLOR_3DLIGHT);
 
 static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 
-// The wait passes through only the system's own messages, below WM_USER; the
-// runtime's event codes lie above them, so none can be taken for the other.
+// The mouse events keep their message numbers; the runtime's own codes lie
+// above every system message, so none can be taken for the other.
 static_assert(EventCloseRequest >= WM_USER && EventGadget >= WM_USER && EventMenu >= WM_USER &&
               EventWindowDrop >= WM_USER && EventTimer >= WM_USER);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/gui.h"
 
@@ -21,9 +22,14 @@ struct WindowEntry {
   COLORREF background = 0;
 };
 
+enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+
 struct GadgetEntry {
   HWND hwnd = nullptr;
-  bool canvas = false;
+  GadgetKind kind = GadgetKind::Canvas;
+  int window = NoWindow;
+  std::shared_ptr<void> data;
+  bool hovered = false;  // a canvas that reported the mouse's entry
   // A canvas's top-down 32-bit DIB section; null while its size is empty or
   // the section could not be made.
   HBITMAP bitmap = nullptr;
@@ -31,12 +37,28 @@ struct GadgetEntry {
   int width = 0, height = 0;
 };
 
+struct QueuedEvent {
+  std::uint64_t serial = 0;
+  Event event;
+};
+
+// A control inside the handling of a mouse button message: its own
+// notification, should it send one, replaces the message's event.
+struct ControlInput {
+  HWND control = nullptr;
+  std::uint64_t serial = 0;
+};
+
 struct GuiState {
   std::map<int, WindowEntry> windows;
   std::map<int, GadgetEntry> gadgets;
   std::map<int, HMENU> menus;
-  std::deque<Event> events;
+  int windowBeingFilled = NoWindow;
+  std::deque<QueuedEvent> events;
+  std::uint64_t eventsQueued = 0;
+  ControlInput controlInput;
   WindowCallback callback = nullptr;
+  COLORREF customColours[16] = {};  // the colour dialog's, for the run
   bool oleStarted = false;  // only a successful OleInitialize is undone
   HWND activatedOwner = nullptr;  // under Wine: a window activated since the last wait
 };
@@ -51,19 +73,30 @@ HWND GadgetHandle(int gadget);
 GadgetEntry* FindGadget(int gadget);
 int GadgetNumber(HWND hwnd);
 
-// Enters a control made elsewhere (buttons, lists) as gadget `gadget`, so that
-// its notifications become gadget events; another control of that number is
-// destroyed.
-void RegisterGadget(int gadget, HWND hwnd);
 // Drops the gadgets whose windows are gone, with their canvas bitmaps.
 void ForgetDestroyedGadgets();
 void DestroyGadget(int gadget);
+// Makes a child window of the window being filled as gadget `gadget` (NoGadget:
+// the lowest free number); a gadget of that number is destroyed first.
+// Returns the number, or NoGadget when it failed.
+int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
+                       int y, int width, int height);
 
 // True in a process that Wine runs, for workarounds that Windows never needs.
 bool RunsUnderWine();
 
 Event MakeEvent(int code, int window = NoWindow, int number = -1);
-void QueueEvent(const Event& event);
+Event MakeGadgetEvent(int gadget, int type);
+// Returns the event's serial in the queue.
+std::uint64_t QueueEvent(const Event& event);
+// A control's notification: it replaces the event of the mouse button message
+// that the control is handling, if any.
+void QueueControlEvent(HWND control, const Event& event);
+
+// Controls other than canvases run their messages through this first, so
+// that their mouse buttons become events.
+LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR data);
 
 // Each file that owns a window class registers it at start-up.
 // A class that takes double clicks, with the program's icon and the arrow cursor.

@@ -83,6 +83,10 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
   Gui().windows[window] = WindowEntry{.flags = flags};
   const DWORD style = StyleOf(flags);
   const SIZE outer = OuterSize(style, 0, clientWidth, clientHeight);
+  if (flags & WindowCentred) {
+    x = (GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2;
+  }
   // The number rides along to WM_NCCREATE, which enters the handle.
   HWND hwnd = CreateWindowExA(0, ProgramWindowClass, title.c_str(), style, x, y, outer.cx, outer.cy,
                               WindowHandle(owner), nullptr, GetModuleHandleA(nullptr),
@@ -92,6 +96,7 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
     return false;
   }
   if (!(flags & WindowInvisible)) ShowWindow(hwnd, SW_SHOWNORMAL);
+  Gui().windowBeingFilled = window;
   return true;
 }
 
@@ -166,9 +171,9 @@ void SetWindowRegion(int window, const Region& region) {
   if (!SetWindowRgn(hwnd, handle, TRUE)) DeleteObject(handle);
 }
 
-void SetWindowTopmost(int window, bool topmost) {
+void SetWindowTopmost(int window, bool topmost, bool activate) {
   SetWindowPos(WindowHandle(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+               SWP_NOMOVE | SWP_NOSIZE | (activate ? 0 : SWP_NOACTIVATE));
 }
 
 bool ShowWindowCommand(int window, int showCommand) {

@@ -53,7 +53,7 @@ TEST_F(GripDragTest, PressMovesBothWindowsOnlyWhenAllowed) {
       if (wait == 2) {
         plate = WindowRect(BackWindow);
         layer = WindowRect(IconWindow);
-        canvasEnabled = Sim().canvases.at(IconCanvas).enabled;
+        canvasEnabled = Sim().gadgets.at(IconCanvas).enabled;
         SimQueueCode(EventCloseRequest, BackWindow);
       }
     });

@@ -219,10 +219,10 @@ TEST_F(PaintTest, RunningProgramsAreMarkedWithOneSnapshotPerRepaint) {
 TEST_F(PaintTest, FailedDrawingStartKeepsTheRepaintRequest) {
   bool keptFlag = false, repaintedLater = false;
   RunProgram([&](int wait) {
-    if (wait == 1) Sim().canvases.at(IconCanvas).drawable = false;
+    if (wait == 1) Sim().gadgets.at(IconCanvas).drawable = false;
     if (wait == 2) {
       keptFlag = loopState.RedrawFlag == 1;
-      Sim().canvases.at(IconCanvas).drawable = true;
+      Sim().gadgets.at(IconCanvas).drawable = true;
     }
     if (wait == 3) {
       repaintedLater = loopState.RedrawFlag == 0 && At(1, 20) == KeyColour;

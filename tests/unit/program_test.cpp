@@ -19,7 +19,7 @@ constexpr std::uint32_t Scribble = 0x123456;
 
 // Marks a canvas pixel so that a test can see whether a repaint happened.
 void ScribbleOnCanvas() {
-  Sim().canvases.at(IconCanvas).pixels[0] = PixelFromColour(Scribble);
+  Sim().gadgets.at(IconCanvas).pixels[0] = PixelFromColour(Scribble);
   loopState.RedrawFlag = 0;
 }
 

@@ -41,6 +41,7 @@ class BarProcess {
   bool WaitForPlace(const RECT& expected, int milliseconds = 10000);
   HWND Plate() const { return plate; }
   HWND Layer() const { return layer; }
+  DWORD ProcessId() const { return process.dwProcessId; }
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
   DWORD WaitForExit(int milliseconds = 5000);
   std::string SettingsFilePath() const;

@@ -1,0 +1,80 @@
+#include "config/apply_settings.h"
+
+#include <string>
+
+#include "app/loop_state.h"
+#include "bar/geometry.h"
+#include "bar/item_images.h"
+#include "bar/layout.h"
+#include "config/colour_button.h"
+#include "config/config_window.h"
+#include "config/shortcut.h"
+#include "platform/environment.h"
+#include "platform/gui.h"
+#include "platform/shell.h"
+#include "platform/windows_values.h"
+#include "settings/prefs_file.h"
+#include "settings/settings.h"
+
+namespace {
+
+void ReadConfigGadgets(Settings& settings) {
+  settings.ImVordergrund = GetGadgetState(TopmostBox);
+  settings.Autostart = GetGadgetState(AutostartBox);
+  settings.AutomAusblenden = GetGadgetState(AutoHideBox);
+  settings.AktiveProgrammeMarkieren = GetGadgetState(MarkRunningBox);
+  settings.Rahmen = GetGadgetState(BorderBox);
+  settings.FensterPos = GetGadgetState(PositionCombo);
+  settings.Itemgroesse = GetGadgetState(IconSizeCombo);
+  settings.Transparenz = GetGadgetState(TransparencySlider);
+  settings.HintergrundFarbe = GetButtonColour(ColourButton);
+}
+
+// "Vorlix3.lnk" in the user's startup folder; empty when the system names no
+// startup folder, which leaves the shortcut alone.
+std::string AutostartShortcutPath() {
+  const std::string folder = SpecialFolderPath(SpecialFolderStartup);
+  return folder.empty() ? folder : folder + "Vorlix3.lnk";
+}
+
+void ApplyAutostart(int autostart) {
+  const std::string link = AutostartShortcutPath();
+  if (link.empty()) return;
+  if (autostart == 1) {
+    CreateShortcut(ModuleFilePath(), link, "", "", ShowNormal, "", 0, "|", 0);
+  } else {
+    DeleteFileAt(link);
+  }
+}
+
+void WriteSettingsKeys(const Settings& settings) {
+  PrefsWriteInt(SettingsKey::ImVordergrund, settings.ImVordergrund);
+  PrefsWriteInt(SettingsKey::Autostart, settings.Autostart);
+  PrefsWriteInt(SettingsKey::AutomAusblenden, settings.AutomAusblenden);
+  PrefsWriteInt(SettingsKey::AktiveProgrammeMarkieren, settings.AktiveProgrammeMarkieren);
+  PrefsWriteInt(SettingsKey::Rahmen, settings.Rahmen);
+  PrefsWriteInt(SettingsKey::FensterPos, settings.FensterPos);
+  PrefsWriteInt(SettingsKey::Transparenz, settings.Transparenz);
+  PrefsWriteInt(SettingsKey::HintergrundFarbe, settings.HintergrundFarbe);
+  PrefsWriteInt(SettingsKey::Itemgroesse, settings.Itemgroesse);
+}
+
+}  // namespace
+
+void ApplySettings() {
+  if (!PrefsOpen(SettingsFilePath())) return;
+  Settings& settings = settingsState.settings;
+  ReadConfigGadgets(settings);
+  SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
+  DeriveIconSize();
+  LayoutBar();
+  // Without SWP_NOACTIVATE: the bar is also activated.
+  SetWindowTopmost(BackWindow, settings.ImVordergrund != 0, true);
+  RenderItemImages();
+  SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
+  SetLayeredAttributes(BackWindow, 0, settings.Transparenz, LayeredAlpha);
+  ApplyAutostart(settings.Autostart);
+  WriteSettingsKeys(settings);
+  loopState.RedrawFlag = 1;
+  PrefsClose();
+}

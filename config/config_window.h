@@ -1,0 +1,28 @@
+// ConfigWindow: one gadget per setting, and the two buttons that apply them.
+#pragma once
+
+// The configuration window's gadgets.
+constexpr int GeneralGroup = 1;
+constexpr int TopmostBox = 2;
+constexpr int AutostartBox = 3;
+constexpr int AutoHideBox = 4;
+constexpr int BorderBox = 5;
+constexpr int ViewGroup = 6;
+constexpr int MarkRunningBox = 7;
+constexpr int ColourLabel = 8;
+constexpr int TransparencyLabel = 9;
+constexpr int PositionLabel = 10;
+constexpr int IconSizeLabel = 11;
+constexpr int ColourButton = 12;
+constexpr int TransparencySlider = 13;
+constexpr int PositionCombo = 14;
+constexpr int IconSizeCombo = 15;
+constexpr int ApplyButton = 16;
+constexpr int SaveButton = 17;
+
+// Opens ConfigWindow centred on the screen, replacing one that is open, and
+// creates its gadgets; no box checked, no item selected. Returns 0.
+int OpenConfigWindow();
+
+// Shows the settings in the gadgets of the open ConfigWindow.
+void FillConfigGadgets();

@@ -1,0 +1,140 @@
+// Gadgets on Windows: child windows of the program's windows, the system's
+// controls in the default GUI font, and canvases.
+#include <windows.h>
+// commctrl.h needs the declarations of windows.h first.
+#include <commctrl.h>
+
+#include <utility>
+
+#include "platform/win32/window_table.h"
+
+namespace {
+
+int LowestFreeNumber() {
+  int gadget = 0;
+  while (FindGadget(gadget)) ++gadget;
+  return gadget;
+}
+
+LRESULT SendToGadget(int gadget, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  HWND hwnd = GadgetHandle(gadget);
+  return hwnd ? SendMessageA(hwnd, message, wParam, lParam) : 0;
+}
+
+GadgetKind KindOf(int gadget) {
+  const GadgetEntry* entry = FindGadget(gadget);
+  return entry ? entry->kind : GadgetKind::Label;
+}
+
+int CreateControl(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x, int y,
+                  int width, int height) {
+  gadget = CreateGadgetWindow(gadget, kind, windowClass, text, style, x, y, width, height);
+  if (gadget == NoGadget) return NoGadget;
+  HWND hwnd = GadgetHandle(gadget);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  SetWindowSubclass(hwnd, ControlInputProcedure, 0, 0);
+  return gadget;
+}
+
+}  // namespace
+
+int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
+                       int y, int width, int height) {
+  const int window = Gui().windowBeingFilled;
+  HWND parent = WindowHandle(window);
+  if (!parent) return NoGadget;
+  if (gadget == NoGadget) gadget = LowestFreeNumber();
+  DestroyGadget(gadget);
+  HWND hwnd = CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)), GetModuleHandleA(nullptr),
+                              nullptr);
+  if (!hwnd) return NoGadget;
+  GadgetEntry& entry = Gui().gadgets[gadget] = GadgetEntry{};
+  entry.hwnd = hwnd;
+  entry.kind = kind;
+  entry.window = window;
+  return gadget;
+}
+
+void FillWindowWithGadgets(int window) { Gui().windowBeingFilled = window; }
+
+int CreateGroupBox(int gadget, int x, int y, int width, int height, const std::string& caption) {
+  return CreateControl(gadget, GadgetKind::GroupBox, "BUTTON", caption.c_str(), BS_GROUPBOX, x, y, width, height);
+}
+
+int CreateCheckBox(int gadget, int x, int y, int width, int height, const std::string& text) {
+  return CreateControl(gadget, GadgetKind::CheckBox, "BUTTON", text.c_str(), BS_AUTOCHECKBOX | WS_TABSTOP, x, y, width,
+                       height);
+}
+
+int CreateLabel(int gadget, int x, int y, int width, int height, const std::string& text) {
+  return CreateControl(gadget, GadgetKind::Label, "STATIC", text.c_str(), SS_LEFT, x, y, width, height);
+}
+
+int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum, int maximum) {
+  gadget = CreateControl(gadget, GadgetKind::TrackBar, TRACKBAR_CLASSA, "", TBS_HORZ | WS_TABSTOP, x, y, width,
+                         height);
+  if (gadget == NoGadget) return NoGadget;
+  SendToGadget(gadget, TBM_SETRANGEMIN, FALSE, minimum);
+  SendToGadget(gadget, TBM_SETRANGEMAX, FALSE, maximum);
+  SendToGadget(gadget, TBM_SETPOS, TRUE, minimum);
+  return gadget;
+}
+
+// The height a drop-down list is made with is how far it may open.
+int CreateDropDownList(int gadget, int x, int y, int width, int) {
+  return CreateControl(gadget, GadgetKind::DropDownList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+                       x, y, width, ListOpenHeight);
+}
+
+int CreateButton(int gadget, int x, int y, int width, int height, const std::string& text) {
+  return CreateControl(gadget, GadgetKind::Button, "BUTTON", text.c_str(), BS_PUSHBUTTON | WS_TABSTOP, x, y, width,
+                       height);
+}
+
+bool GadgetExists(int gadget) { return FindGadget(gadget) != nullptr; }
+
+void AddGadgetItem(int gadget, const std::string& text) {
+  if (KindOf(gadget) == GadgetKind::DropDownList) {
+    SendToGadget(gadget, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+}
+
+int GetGadgetState(int gadget) {
+  switch (KindOf(gadget)) {
+    case GadgetKind::CheckBox: return SendToGadget(gadget, BM_GETCHECK) == BST_CHECKED ? 1 : 0;
+    case GadgetKind::TrackBar: return static_cast<int>(SendToGadget(gadget, TBM_GETPOS));
+    case GadgetKind::DropDownList: return static_cast<int>(SendToGadget(gadget, CB_GETCURSEL));
+    default: return 0;
+  }
+}
+
+// A list index outside the items clears the selection explicitly: what the
+// list itself does with it differs between systems.
+void SetGadgetState(int gadget, int state) {
+  switch (KindOf(gadget)) {
+    case GadgetKind::CheckBox: SendToGadget(gadget, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED); break;
+    case GadgetKind::TrackBar: SendToGadget(gadget, TBM_SETPOS, TRUE, state); break;
+    case GadgetKind::DropDownList: {
+      const bool valid = state >= 0 && state < SendToGadget(gadget, CB_GETCOUNT);
+      SendToGadget(gadget, CB_SETCURSEL, static_cast<WPARAM>(valid ? state : -1));
+      break;
+    }
+    default: break;
+  }
+}
+
+void SetGadgetData(int gadget, std::shared_ptr<void> data) {
+  if (GadgetEntry* entry = FindGadget(gadget)) entry->data = std::move(data);
+}
+
+void* GetGadgetData(int gadget) {
+  const GadgetEntry* entry = FindGadget(gadget);
+  return entry ? entry->data.get() : nullptr;
+}
+
+// Disabling also ends a capture that the gadget holds: EnableWindow releases
+// it for a disabled window.
+void EnableGadget(int gadget, bool enabled) {
+  if (HWND hwnd = GadgetHandle(gadget)) EnableWindow(hwnd, enabled);
+}

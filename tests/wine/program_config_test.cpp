@@ -1,0 +1,255 @@
+// The configuration window of the real program, opened from the context menu
+// and used with the real mouse and keyboard: its gadgets, the autostart
+// shortcut, applying a setting, closing, and the colour dialog.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The shell's and the controls' headers need the declarations of windows.h first.
+#include <commctrl.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <string>
+
+#include "program_support.h"
+#include "wine_support.h"
+
+namespace {
+
+struct FoundWindow {
+  DWORD process;
+  const char* windowClass;  // or null for any
+  const char* title;        // or null for any
+  HWND window;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
+  auto* found = reinterpret_cast<FoundWindow*>(parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char title[64] = {}, name[64] = {};
+  GetWindowTextA(window, title, sizeof title);
+  GetClassNameA(window, name, sizeof name);
+  if (process == found->process && IsWindowVisible(window) && (!found->title || std::string(title) == found->title) &&
+      (!found->windowClass || std::string(name) == found->windowClass)) {
+    found->window = window;
+  }
+  return TRUE;
+}
+
+// A visible top-level window of the process.
+HWND FindProcessWindow(DWORD process, const char* windowClass, const char* title) {
+  FoundWindow found{process, windowClass, title, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
+  return found.window;
+}
+
+std::string StartupShortcut() {
+  char folder[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_STARTUP, nullptr, 0, folder);
+  return std::string(folder) + "\\Vorlix3.lnk";
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class ProgramConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override { DeleteFileA(StartupShortcut().c_str()); }
+  void TearDown() override { DeleteFileA(StartupShortcut().c_str()); }
+
+  // Starts the bar with an empty settings folder and opens the configuration
+  // window through its menu: a right click on the empty top bar at (960, 0),
+  // then the second entry. The window counts as open once its last gadget is
+  // made and the slider shows the default of the settings.
+  HWND Open(BarProcess& bar) {
+    if (!bar.Start() || !RunOnDisplay("xdotool mousemove 980 20 sleep 0.3 click 3")) return nullptr;
+    if (!WaitUntil([&] { return FindProcessWindow(bar.ProcessId(), "#32768", nullptr) != nullptr; }, 10000) ||
+        !RunOnDisplay("xdotool key Down sleep 0.2 key Down sleep 0.2 key Return")) {
+      return nullptr;
+    }
+    HWND config = nullptr;
+    WaitUntil([&] {
+      config = FindProcessWindow(bar.ProcessId(), nullptr, "Vorlix - Konfiguration");
+      return config && GetDlgItem(config, 17) && SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0) == 200;
+    }, 10000);
+    return config;
+  }
+
+  // A click at a point of the window's client area.
+  static bool ClickAt(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return RunOnDisplay("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) +
+                        " sleep 0.3 click 1 sleep 0.3");
+  }
+
+  static bool Checked(HWND config, int gadget) {
+    return SendMessageA(GetDlgItem(config, gadget), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+};
+
+struct GadgetPlace {
+  int id;
+  const char* windowClass;
+  RECT rect;  // in the client area; a list's height is its own
+  const char* text;
+};
+
+TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
+  BarProcess bar("config-window", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+
+  RECT outer{}, client{};
+  GetWindowRect(config, &outer);
+  GetClientRect(config, &client);
+  EXPECT_EQ(client.right, 465);
+  EXPECT_EQ(client.bottom, 195);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+  const LONG style = GetWindowLongA(config, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+
+  const GadgetPlace gadgets[] = {
+      {1, "Button", {10, 10, 225, 135}, "Allgemein"},
+      {2, "Button", {20, 30, 215, 50}, "Immer im Vordergrund"},
+      {3, "Button", {20, 50, 215, 70}, "Autostart"},
+      {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
+      {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
+      {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
+      {6, "Button", {240, 10, 455, 135}, "Ansicht"},
+      {8, "Static", {250, 33, 330, 53}, "Hintergrundfarbe"},
+      {9, "Static", {250, 58, 330, 78}, "Transparenz"},
+      {10, "Static", {250, 83, 330, 103}, "Fensterposition"},
+      {11, "Static", {250, 108, 330, 128}, "Icongr\xF6" "sse"},
+      {12, "Vorlix3Canvas", {335, 30, 435, 50}, ""},
+      {13, "msctls_trackbar32", {335, 52, 435, 77}, ""},
+      {14, "ComboBox", {335, 80, 435, 0}, ""},
+      {15, "ComboBox", {335, 105, 435, 0}, ""},
+      {16, "Button", {275, 155, 455, 185}, "\xDC" "bernehmen"},
+      {17, "Button", {130, 155, 255, 185}, "Speichern"},
+  };
+  for (const GadgetPlace& g : gadgets) {
+    SCOPED_TRACE("gadget " + std::to_string(g.id));
+    HWND control = GetDlgItem(config, g.id);
+    ASSERT_NE(control, nullptr);
+    char name[64] = {}, text[64] = {};
+    GetClassNameA(control, name, sizeof name);
+    GetWindowTextA(control, text, sizeof text);
+    EXPECT_STRCASEEQ(name, g.windowClass);
+    EXPECT_STREQ(text, g.text);
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, config, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, g.rect.left);
+    EXPECT_EQ(rect.top, g.rect.top);
+    EXPECT_EQ(rect.right, g.rect.right);
+    if (g.rect.bottom) {
+      EXPECT_EQ(rect.bottom, g.rect.bottom);
+    }
+  }
+  // The defaults of an empty settings folder.
+  EXPECT_TRUE(Checked(config, 5));
+  EXPECT_FALSE(Checked(config, 2));
+  EXPECT_EQ(SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0), 200);
+  EXPECT_EQ(SendMessageA(GetDlgItem(config, 14), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(ProgramConfigTest, AutostartMakesAShortcutToTheProgramAndClearingItDeletesIt) {
+  BarProcess bar("config-autostart", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  const std::string shortcut = StartupShortcut();
+
+  ASSERT_TRUE(ClickAt(config, 30, 60));    // "Autostart"
+  ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
+  ASSERT_TRUE(ClickAt(config, 365, 170));  // "\xDC" "bernehmen"
+  ASSERT_TRUE(WaitUntil([&] { return FileExists(shortcut); }));
+
+  CoInitialize(nullptr);
+  IShellLinkA* link = nullptr;
+  ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                         reinterpret_cast<void**>(&link))));
+  IPersistFile* file = nullptr;
+  ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  std::wstring wide(shortcut.begin(), shortcut.end());
+  EXPECT_TRUE(SUCCEEDED(file->Load(wide.c_str(), STGM_READ)));
+  char target[MAX_PATH] = {}, folder[MAX_PATH] = {}, icon[MAX_PATH] = {};
+  int iconIndex = -1;
+  link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+  link->GetWorkingDirectory(folder, MAX_PATH);
+  link->GetIconLocation(icon, MAX_PATH, &iconIndex);
+  file->Release();
+  link->Release();
+  CoUninitialize();
+  const std::string exe = WindowsPath(VORLIX_EXE);
+  EXPECT_EQ(lstrcmpiA(target, exe.c_str()), 0) << target;
+  EXPECT_EQ(lstrcmpiA(folder, exe.substr(0, exe.rfind('\\') + 1).c_str()), 0) << folder;
+  EXPECT_EQ(lstrcmpiA(icon, exe.c_str()), 0) << icon;
+  EXPECT_EQ(iconIndex, 0);
+
+  ASSERT_TRUE(ClickAt(config, 30, 60));
+  ASSERT_TRUE(WaitUntil([&] { return !Checked(config, 3); }));
+  ASSERT_TRUE(ClickAt(config, 365, 170));
+  EXPECT_TRUE(WaitUntil([&] { return !FileExists(shortcut); }));
+  EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("Autostart = 0\r\n"), std::string::npos);
+}
+
+TEST_F(ProgramConfigTest, SmallIconsSavedRelayTheBarAndCloseTheWindow) {
+  BarProcess bar("config-icons", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  // The list of icon sizes opens on a click; End picks "16*16".
+  ASSERT_TRUE(ClickAt(config, 385, 110));
+  ASSERT_TRUE(RunOnDisplay("xdotool sleep 0.3 key End sleep 0.2 key Return sleep 0.3"));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0) == 2; }));
+  ASSERT_TRUE(ClickAt(config, 190, 170));  // "Speichern"
+
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
+  RECT small{960, 0, 986, 26};
+  RECT rect{};
+  EXPECT_TRUE(WaitUntil([&] {
+    GetWindowRect(bar.Plate(), &rect);
+    return EqualRect(&rect, &small);
+  })) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+  EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("Itemgr\xF6sse = 2\r\n"), std::string::npos);
+}
+
+TEST_F(ProgramConfigTest, ClosingTheWindowAppliesNothing) {
+  BarProcess bar("config-close", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  const std::string before = ReadFileBytes(bar.SettingsFilePath());
+  ASSERT_TRUE(ClickAt(config, 30, 60));  // "Autostart"
+  ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
+  ASSERT_TRUE(RunOnDisplay("xdotool key alt+F4"));
+
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
+  EXPECT_TRUE(IsWindow(bar.Plate())) << "only the window closes";
+  EXPECT_EQ(ReadFileBytes(bar.SettingsFilePath()), before);
+  EXPECT_FALSE(FileExists(StartupShortcut()));
+}
+
+TEST_F(ProgramConfigTest, ColourButtonOpensTheDialogAndEscapeKeepsTheColour) {
+  BarProcess bar("config-colour", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 385, 40));  // the colour button
+
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = FindProcessWindow(bar.ProcessId(), "#32770", nullptr)) != nullptr; },
+                        10000));
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), config) << "the configuration window was in front";
+  EXPECT_FALSE(IsWindowEnabled(bar.Plate())) << "the dialog holds the whole program";
+  ASSERT_TRUE(RunOnDisplay("xdotool key Escape"));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(bar.Plate()); }));
+
+  ASSERT_TRUE(ClickAt(config, 190, 170));  // "Speichern"
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
+  EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("HintergrundFarbe = 13487565\r\n"), std::string::npos)
+      << ReadFileBytes(bar.SettingsFilePath());
+}
+
+}  // namespace
