@@ -9,6 +9,7 @@
 #include "bar/tooltip.h"
 #include "config/colour_button.h"
 #include "interaction/context_menu.h"
+#include "interaction/drop.h"
 #include "interaction/launch.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
@@ -42,6 +43,7 @@ void DispatchEvent(const Event& event) {
     case MessageRightButtonDown: CaptureMenuTarget(); break;
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
+    case EventWindowDrop: HandleDrop(event.dropText, event.dropX, event.dropY); break;
     default: break;
   }
 }

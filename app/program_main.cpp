@@ -10,6 +10,7 @@
 #include "bar/open_bar.h"
 #include "bar/window_callback.h"
 #include "interaction/context_menu.h"
+#include "interaction/drop.h"
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
@@ -22,6 +23,7 @@ void ResetProgramState() {
   ResetFolderIcon();
   ResetImages();
   ResetContextMenu();
+  ResetDropState();
 }
 
 int ProgramMain() {

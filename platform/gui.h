@@ -21,8 +21,10 @@ struct Event {
   int code = EventNone;
   int window = -1;  // close request, timer and drop: the program window
   int number = -1;  // timer, gadget or menu item number
-  std::string dropText;  // window drop: the dropped file names, one a line
-  int dropX = 0, dropY = 0;  // window drop: screen position
+  // Window drop: the full paths, joined by one line feed each; and the drop
+  // point relative to the top-left corner of the window's client area.
+  std::string dropText;
+  int dropX = 0, dropY = 0;
 };
 
 struct Rect {

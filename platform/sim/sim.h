@@ -28,6 +28,7 @@ struct SimWindow {
   std::uint32_t layeredFlags = 0;
   bool hasRegion = false;
   Region region;
+  bool acceptsDrops = false;
 };
 
 struct SimCanvas {
@@ -80,6 +81,9 @@ struct SimDesktop {
   std::vector<std::string> folders;
   std::vector<std::string> processes;
   int processSnapshots = 0;
+  // Shell links by the link file's path: the target's path, "" for a target
+  // without a file-system path. A link not listed cannot be loaded.
+  std::map<std::string, std::string> shellLinks;
 
   // Menus: the texts of their entries, "-" for a separator; the item the user
   // picks from the next menu shown, -1 to close it without a choice.
@@ -108,6 +112,19 @@ void SimQueueCode(int code, int window = NoWindow, int number = -1);
 
 // Moves the mouse, as the user would; screen coordinates.
 void SimMoveMouse(int x, int y);
+
+// A drag from another program that ends on a window: what the source offers
+// (the shell's file list or some other data, with the DROPEFFECT values it
+// allows) and the screen point of the drop.
+struct SimDrag {
+  std::vector<std::string> names;
+  bool offersFileList = true;
+  std::uint32_t allowedEffects = 0;
+  int screenX = 0, screenY = 0;
+};
+// Drops as the system would on that window; returns the effect the target
+// chose: DropEffectCopy when it took the drop, DropEffectNone when it refused.
+std::uint32_t SimDropFiles(int window, const SimDrag& drag);
 
 // Keeps an icon and returns its handle.
 std::intptr_t SimStoreIcon(SimIcon icon);

@@ -99,6 +99,7 @@ LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, 
     answer = Gui().callback(window, message, static_cast<std::uintptr_t>(wParam),
                             static_cast<std::intptr_t>(lParam));
   }
+  if (message == WM_DESTROY) RevokeDragDrop(hwnd);  // a drop target lasts as long as its window
   if (message == WM_NCDESTROY) ForgetWindow(hwnd);
   if (answer != CallbackContinue) return static_cast<LRESULT>(answer);
   return HandleMessage(window, hwnd, message, wParam, lParam);

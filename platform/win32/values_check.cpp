@@ -36,6 +36,11 @@ static_assert(SystemColourDarkShadow == COLOR_3DDKSHADOW);
 
 static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 
+static_assert(DropEffectNone == DROPEFFECT_NONE);
+static_assert(DropEffectCopy == DROPEFFECT_COPY);
+static_assert(DropEffectMove == DROPEFFECT_MOVE);
+static_assert(DropEffectLink == DROPEFFECT_LINK);
+
 // The runtime's own event codes must not be taken for a mouse message that the
 // wait passes through.
 static_assert(EventGadget > WM_MOUSELAST && EventMenu > WM_MOUSELAST && EventWindowDrop > WM_MOUSELAST &&
