@@ -8,6 +8,7 @@
 #include "bar/item_list.h"
 #include "bar/layout.h"
 #include "bar/open_bar.h"
+#include "bar/tooltip.h"
 #include "bar/window_callback.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
@@ -24,12 +25,14 @@ void ResetProgramState() {
   ResetImages();
   ResetContextMenu();
   ResetDropState();
+  ResetTooltipState();
 }
 
 int ProgramMain() {
   InitGuiRuntime();
   loopState.RedrawFlag = 1;
   BuildAppDataDir();
+  LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
   const BarPosition& position = LoadSettings();

@@ -67,6 +67,7 @@ void ReleaseGuiRuntime() {
   SimRecord("ReleaseGuiRuntime");
   Sim().windows.clear();
   Sim().canvases.clear();
+  Sim().fonts.clear();
   Sim().timers.clear();
   Sim().runtimeStarted = false;
 }

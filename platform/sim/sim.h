@@ -31,13 +31,29 @@ struct SimWindow {
   bool acceptsDrops = false;
 };
 
+struct SimText {
+  int x = 0, y = 0;
+  std::string text;
+  std::uint32_t colour = 0;
+  std::intptr_t font = 0;
+  bool operator==(const SimText&) const = default;
+};
+
 struct SimCanvas {
   int window = NoWindow;
   int x = 0, y = 0, width = 0, height = 0;
   bool enabled = true;
   bool drawable = true;  // a test may make drawing fail
   std::vector<std::uint32_t> pixels;
+  std::vector<SimText> texts;  // drawn on a transparent background, in order
 };
+
+struct SimFont {
+  std::string face;
+  int height = 0;  // the character height, negative as the font asks for it
+};
+constexpr int SimPixelsPerInch = 96;
+constexpr int SimCharacterWidth = 7;
 
 struct SimIcon {
   int width = 0, height = 0;
@@ -66,6 +82,7 @@ struct SimDesktop {
   bool runtimeStarted = false;
   std::map<int, SimWindow> windows;
   std::map<int, SimCanvas> canvases;
+  std::map<std::intptr_t, SimFont> fonts;
   std::vector<SimTimer> timers;
   std::deque<Event> queue;
   WindowCallback callback = nullptr;

@@ -105,6 +105,7 @@ void ReleaseGuiRuntime() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
   }
   ForgetDestroyedGadgets();
+  for (HFONT font : Gui().fonts) DeleteObject(font);
   if (Gui().oleStarted) OleUninitialize();
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
   UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "platform/gui.h"
 
@@ -36,6 +37,7 @@ struct GuiState {
   std::map<int, GadgetEntry> gadgets;
   std::deque<Event> events;
   WindowCallback callback = nullptr;
+  std::vector<HFONT> fonts;  // deleted at release
   bool oleStarted = false;  // only a successful OleInitialize is undone
 };
 
