@@ -1,9 +1,9 @@
 // A drag source for the drop tests, as a file manager would be one:
 //   drag_source.exe <result file> <allowed DROPEFFECT> <path>...
 // It opens the window "Drag source" at (600, 300), 200 x 200 pixels. A left
-// press in it starts a drag of the shell's file list of the paths; when the
-// drag ends, the effect the target chose is written to the result file as a
-// decimal number, and the program ends.
+// press in it starts a drag of the shell's file list of the paths: the result
+// file then reads "dragging". When the drag ends, the effect the target chose
+// replaces it as a decimal number, and the program ends.
 #include <windows.h>
 #include <ole2.h>
 #include <shlobj.h>
@@ -101,23 +101,23 @@ class ButtonDropSource final : public Unknown<IDropSource> {
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 };
 
-void WriteResult(DWORD effect) {
+void WriteResult(const std::string& text) {
   HANDLE file = CreateFileW(resultFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
-  std::string text = std::to_string(effect) + "\n";
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   CloseHandle(file);
 }
 
 void Drag() {
+  WriteResult("dragging\n");
   auto* data = new FileListData;
   auto* source = new ButtonDropSource;
   DWORD effect = DROPEFFECT_NONE;
   if (DoDragDrop(data, source, allowedEffects, &effect) != DRAGDROP_S_DROP) effect = DROPEFFECT_NONE;
   data->Release();
   source->Release();
-  WriteResult(effect);
+  WriteResult(std::to_string(effect) + "\n");
 }
 
 LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

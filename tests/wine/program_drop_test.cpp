@@ -67,12 +67,17 @@ class DragSource {
            }, 10000);
   }
 
-  // Holds the left button in the source's window and moves the pointer to the
-  // target in steps of about 50 pixels, as a hand would, then lets go.
+  // Holds the left button in the source's window until its drag has begun,
+  // then moves the pointer to the target in steps of about 50 pixels, as a
+  // hand would, and lets go.
   bool DragTo(int x, int y) const {
     const int fromX = 700, fromY = 400;
-    std::string command = "xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
-                          " sleep 0.3 mousedown 1 sleep 0.3";
+    if (!RunOnDisplay("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
+                      " sleep 0.3 mousedown 1") ||
+        Result() != "dragging\n") {
+      return false;
+    }
+    std::string command = "xdotool";
     const int steps = 10;
     for (int step = 1; step <= steps; ++step) {
       command += " mousemove " + std::to_string(fromX + (x - fromX) * step / steps) + " " +
@@ -82,13 +87,19 @@ class DragSource {
     return RunOnDisplay(command, 20000);
   }
 
-  // The effect the drag ended with, or "" while it has not ended.
+  // The effect the drag ended with; "dragging" while it runs, "" before.
   std::string Result(int milliseconds = 10000) const {
     std::string result;
     WaitUntil([&] {
       result = ReadFileBytes(resultFile_);
       return !result.empty() && result.back() == '\n';
     }, milliseconds);
+    return result;
+  }
+
+  std::string FinalResult() const {
+    std::string result;
+    WaitUntil([&] { return (result = Result()) != "dragging\n"; }, 10000);
     return result;
   }
 
@@ -127,7 +138,7 @@ TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   DragSource source(folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
-  EXPECT_EQ(source.Result(), "1\n") << "the bar takes the drop as a copy";
+  EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
   // Five entries, centred on the top edge, right after the drop.
   RECT fiveEntries{855, 0, 1065, 42};
   EXPECT_TRUE(PlateIs(bar, fiveEntries, rect)) << rect.left << "," << rect.right;
@@ -148,7 +159,7 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   DragSource source(bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
-  EXPECT_EQ(source.Result(), "0\n") << "no effect: the drop was refused";
+  EXPECT_EQ(source.FinalResult(), "0\n") << "no effect: the drop was refused";
 
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
   ASSERT_EQ(bar.WaitForExit(), 0u);

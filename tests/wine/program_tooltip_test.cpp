@@ -66,10 +66,23 @@ bool ContainsColourIn(const Screenshot& shot, const RECT& area, std::uint32_t co
   return false;
 }
 
+// More than a few pixels of the first icon's square differ from the plate.
+bool IconPainted(const Screenshot& shot) {
+  int unlike = 0;
+  for (int y = 5; y < 37; ++y) {
+    for (int x = 923; x < 955; ++x) unlike += shot.Colour(x, y) != 0xCDCDCD;
+  }
+  return unlike > 100;
+}
+
 TEST(ProgramTooltipTest, BalloonStandsBelowTheIconAndGoesInTheGap) {
   ASSERT_TRUE(MoveMouse(100, 600));
   BarProcess bar("balloon", &TwoEntries);
   ASSERT_TRUE(bar.Start());
+  // The balloon takes the icon's place from the last repaint: wait for the
+  // first one, which shows the icon on the grey plate.
+  Screenshot shot;
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconPainted(shot); }, 10000));
   ASSERT_TRUE(MoveMouse(938, 20));
   HWND balloon = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }, 10000));
@@ -92,7 +105,6 @@ TEST(ProgramTooltipTest, BalloonStandsBelowTheIconAndGoesInTheGap) {
 
   // The box is dark with light text, starting 4 pixels from its left edge.
   const RECT text{rect.left + 4, rect.top + 20 + 3, rect.left + w - 4, rect.top + 20 + 22};
-  Screenshot shot;
   EXPECT_TRUE(WaitUntil([&] {
     return TakeScreenshot(shot) && shot.Colour(rect.left + 2, rect.top + 32) == 0x202020 &&
            ContainsColourIn(shot, text, 0xF9F9F9);
