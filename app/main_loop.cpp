@@ -41,6 +41,7 @@ void DispatchEvent(const Event& event) {
       loopState.RedrawFlag = 1;
       break;
     case MessageRightButtonDown: CaptureMenuTarget(); break;
+    case MessageRightButtonDouble: KeepMenuTarget(); break;
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
     case EventWindowDrop: HandleDrop(event.dropText, event.dropX, event.dropY); break;
@@ -52,6 +53,7 @@ void RunPass() {
   Event event = WaitForEvent(WaitMilliseconds);
   loopState.currentEvent = event.code;
   DispatchEvent(event);
+  ForgetPressReleasedElsewhere();
   int hit = HitTest();
   TooltipStep(hit);
   if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event.code, ConfigWindow);

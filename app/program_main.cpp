@@ -15,6 +15,7 @@
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
+#include "settings/prefs_file.h"
 
 void ResetProgramState() {
   ResetLoopState();
@@ -26,6 +27,7 @@ void ResetProgramState() {
   ResetContextMenu();
   ResetDropState();
   ResetTooltipState();
+  ResetPrefsFile();
 }
 
 int ProgramMain() {

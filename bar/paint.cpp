@@ -55,8 +55,11 @@ bool InHoverBox(const BarItem& item, int mouseX, int mouseY) {
 void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
   if (PixelView image = ImagePixels(item.Image); image.pixels) DrawImage(canvas, image, item.DrawX, item.DrawY);
   if (settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes)) {
+    // Blended over the plate where the canvas is keyed out, as the eye sees it.
+    const KeyedBackdrop plate{PixelFromColour(KeyColour),
+                              PixelFromColour(static_cast<std::uint32_t>(settingsState.settings.HintergrundFarbe))};
     BlendOutlineRoundRectangle(canvas, item.DrawX - 3, item.DrawY - 3, IconSize() + 5, IconSize() + 5, 7, 7,
-                               PixelFromColour(RunningMark), RunningMarkAlpha);
+                               PixelFromColour(RunningMark), RunningMarkAlpha, plate);
   }
   if (InHoverBox(item, mouseX, mouseY)) {
     int index = LeftButtonPressed() ? SystemColourButtonShadow : SystemColourDarkShadow;

@@ -9,6 +9,7 @@
 #include "platform/gui.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
+#include "platform/windows_values.h"
 
 ContextMenuState contextMenuState;
 
@@ -27,6 +28,15 @@ bool CreateContextMenu() {
 void CaptureMenuTarget() {
   contextMenuState.MenuTargetIndex = HitTest();
   contextMenuState.pressedSinceLastMenu = true;
+}
+
+void KeepMenuTarget() { contextMenuState.pressedSinceLastMenu = true; }
+
+// With the button up and no release on its way to the program, the release
+// happened over some other program's window.
+void ForgetPressReleasedElsewhere() {
+  if (!contextMenuState.pressedSinceLastMenu || RightButtonHeld()) return;
+  if (!MessageWaiting(MessageRightButtonUp)) contextMenuState.pressedSinceLastMenu = false;
 }
 
 // A menu opened by a release whose press the program never saw (pressed

@@ -20,6 +20,12 @@ bool CreateContextMenu();
 
 // On a right-button press.
 void CaptureMenuTarget();
+// On a right-button double-click: the second press of a double-click keeps
+// the target of the first.
+void KeepMenuTarget();
+// On every pass: a right press whose release went outside the program ends
+// its claim on the target.
+void ForgetPressReleasedElsewhere();
 // On a right-button release.
 void OpenContextMenu();
 // On a menu event.

@@ -9,9 +9,11 @@
 #include "platform/pixels.h"
 #include "platform/region.h"
 
-// Event codes of the main loop. Mouse events keep their window message numbers.
+// Event codes of the main loop. Mouse events keep their window message numbers;
+// the runtime's own codes lie above every message number that the wait passes
+// through, so that no message is ever taken for one of them.
 constexpr int EventNone = 0;
-constexpr int EventCloseRequest = 16;
+constexpr int EventCloseRequest = 13120;
 constexpr int EventGadget = 13100;
 constexpr int EventMenu = 13101;
 constexpr int EventWindowDrop = 13105;
@@ -101,6 +103,9 @@ void AddWindowTimer(int window, int timer, int periodMilliseconds);
 // The next event: first those the runtime has queued, then the thread's next
 // message, waiting at most timeoutMilliseconds. EventNone when none came.
 Event WaitForEvent(int timeoutMilliseconds);
+
+// Whether a message of this number waits in the queue, not yet taken.
+bool MessageWaiting(unsigned message);
 
 // The window callback sees every message of every program window first.
 // Answering CallbackContinue lets the runtime handle it as usual.

@@ -103,9 +103,12 @@ void OutlineRoundRectangle(const PixelView& view, int left, int top, int width, 
 }
 
 void BlendOutlineRoundRectangle(const PixelView& view, int left, int top, int width, int height, int radiusX,
-                                int radiusY, std::uint32_t pixel, int alpha) {
+                                int radiusY, std::uint32_t pixel, int alpha, const KeyedBackdrop& keyed) {
   ForEachOutlinePixel(left, top, width, height, radiusX, radiusY, [&](int x, int y) {
-    if (view.Contains(x, y)) view.At(x, y) = BlendChannels(view.At(x, y), pixel, alpha);
+    if (!view.Contains(x, y)) return;
+    std::uint32_t& target = view.At(x, y);
+    target = BlendChannels(target == keyed.key ? keyed.backdrop : target, pixel, alpha);
+    if (target == keyed.key) target ^= 1u;
   });
 }
 

@@ -15,10 +15,19 @@ void FillRoundRectangle(const PixelView& view, int left, int top, int width, int
                         std::uint32_t pixel);
 void OutlineRoundRectangle(const PixelView& view, int left, int top, int width, int height, int radiusX,
                            int radiusY, std::uint32_t pixel);
+// On a colour-keyed view, the key pixel stands for what shows through it.
+struct KeyedBackdrop {
+  std::uint32_t key = 0;
+  std::uint32_t backdrop = 0;
+};
+
 // The border blended over what is there: each channel becomes
-// (old * (255 - alpha) + new * alpha) / 255, rounded down.
+// (old * (255 - alpha) + new * alpha) / 255, rounded down. Where the view
+// holds the key pixel, the backdrop is blended over instead; a result that
+// equals the key pixel gets its lowest blue bit flipped, so that it stays
+// visible.
 void BlendOutlineRoundRectangle(const PixelView& view, int left, int top, int width, int height, int radiusX,
-                                int radiusY, std::uint32_t pixel, int alpha);
+                                int radiusY, std::uint32_t pixel, int alpha, const KeyedBackdrop& keyed);
 
 // A one-pixel line from one end to the other, both ends included.
 void DrawLine(const PixelView& view, int x0, int y0, int x1, int y1, std::uint32_t pixel);

@@ -11,8 +11,11 @@ int DesktopHeight();
 // The bottom edge of the desktop's work area.
 int WorkAreaBottom();
 
-// Whether the left mouse button reads as pressed (GetAsyncKeyState).
+// Whether GetAsyncKeyState reads the left mouse button as pressed: held now,
+// or pressed since the last look (which this look clears).
 bool LeftButtonPressed();
+// Whether the right mouse button is held down now (GetAsyncKeyState).
+bool RightButtonHeld();
 // GetSysColor, as a colour with red in the low byte.
 std::uint32_t SystemColour(int index);
 

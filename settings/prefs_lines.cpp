@@ -81,8 +81,7 @@ std::string SerialisePrefsLines(const std::vector<PrefsLine>& lines, bool utf8) 
 
 bool IsStorableKey(std::string_view key) {
   if (HasLineEnd(key) || key.find('=') != std::string_view::npos) return false;
-  if (key.empty()) return true;
-  return key[0] != ';' && key[0] != '[' && !IsBlank(key.front()) && !IsBlank(key.back());
+  return key.empty() || (key[0] != ';' && key[0] != '[');
 }
 
 bool IsStorableGroupName(std::string_view name) { return !HasLineEnd(name) && name.find(']') == std::string_view::npos; }
@@ -92,7 +91,5 @@ std::string StorableValue(std::string_view value) {
   for (char& c : out) {
     if (IsLineEnd(c)) c = ' ';
   }
-  // Reading drops leading blanks anyway; dropping them here keeps the value
-  // in memory equal to what the next reading of the file gives.
-  return std::string(TrimLeadingBlanks(out));
+  return out;
 }

@@ -29,8 +29,9 @@ std::vector<PrefsLine> ParsePrefsLines(std::string_view data);
 // empty line.
 std::string SerialisePrefsLines(const std::vector<PrefsLine>& lines, bool utf8);
 
-// What a write can store so that it reads back the same. Keys that no parse
-// could give are refused; a value keeps its bytes but not its line breaks.
+// What a write can store. A key that would read back as a comment, a group
+// header or another split of key and value is refused; blanks around a key
+// are written as given. A value keeps its bytes but not its line breaks.
 bool IsStorableKey(std::string_view key);
 bool IsStorableGroupName(std::string_view name);
 std::string StorableValue(std::string_view value);

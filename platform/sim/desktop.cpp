@@ -18,7 +18,13 @@ void SimReset() {
 
 void SimRecord(const std::string& line) { Sim().record.push_back(line); }
 
-void SimQueue(const Event& event) { Sim().queue.push_back(event); }
+void SimQueue(const Event& event) {
+  if (event.code == static_cast<int>(MessageRightButtonDown) || event.code == static_cast<int>(MessageRightButtonDouble)) {
+    Sim().rightButton = true;
+  }
+  if (event.code == static_cast<int>(MessageRightButtonUp)) Sim().rightButton = false;
+  Sim().queue.push_back(event);
+}
 
 void SimQueueCode(int code, int window, int number) {
   Event event;

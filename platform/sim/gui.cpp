@@ -231,6 +231,13 @@ Event WaitForEvent(int timeoutMilliseconds) {
   return event;
 }
 
+bool MessageWaiting(unsigned message) {
+  for (const Event& event : Sim().queue) {
+    if (event.code == static_cast<int>(message)) return true;
+  }
+  return false;
+}
+
 void SetWindowCallback(WindowCallback callback) {
   SimRecord("SetWindowCallback");
   Sim().callback = callback;

@@ -4,7 +4,13 @@
 int DesktopWidth() { return Sim().screenWidth; }
 int DesktopHeight() { return Sim().screenHeight; }
 int WorkAreaBottom() { return Sim().workAreaBottom; }
-bool LeftButtonPressed() { return Sim().leftButton; }
+bool LeftButtonPressed() {
+  const bool pressed = Sim().leftButton || Sim().leftButtonPressedSinceLook;
+  Sim().leftButtonPressedSinceLook = false;
+  return pressed;
+}
+
+bool RightButtonHeld() { return Sim().rightButton; }
 
 std::uint32_t SystemColour(int index) {
   auto found = Sim().systemColours.find(index);

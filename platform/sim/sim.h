@@ -73,6 +73,8 @@ struct SimDesktop {
   int workAreaBottom = 1080;
   int mouseX = -10000, mouseY = -10000;  // far from every window
   bool leftButton = false;
+  bool leftButtonPressedSinceLook = false;  // a click that ended before the program looked
+  bool rightButton = false;  // follows the right-button messages queued; a test may release it elsewhere
   std::map<int, std::uint32_t> systemColours;
 
   std::int64_t now = 0;  // virtual milliseconds
@@ -123,7 +125,8 @@ void SimReset();
 // Adds a readable line to the record of calls.
 void SimRecord(const std::string& line);
 
-// Queues an event as the runtime would.
+// Queues an event as the runtime would. A right-button message moves the
+// right button as the hardware did.
 void SimQueue(const Event& event);
 void SimQueueCode(int code, int window = NoWindow, int number = -1);
 

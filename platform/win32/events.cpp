@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/win32/window_table.h"
 
@@ -65,10 +66,26 @@ bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
   return true;
 }
 
-// Clicking a borderless window (the bar, the tooltip) must not activate it:
-// Wine raises an activated window's X window above the topmost icon layer.
-// Windows with a caption are dialogs and take activation as usual.
-bool ActivatesOnClick(const WindowEntry* entry) { return !entry || !(entry->flags & WindowBorderless); }
+// Wine raises the X window of an activated window over the windows it owns,
+// so an activated plate would hide the icon layer. Under Wine the main loop's
+// next wait, once the activation and any menu's modal loop are over, hands the
+// activation on to the visible window that the activated one owns, and Wine
+// raises that in turn. Restacking by SetWindowPos instead kept Wine from
+// opening the next context menu. On Windows owned windows always stand above
+// their owner, so there this is skipped.
+void NoteActivation(HWND hwnd) {
+  if (RunsUnderWine()) Gui().activatedOwner = hwnd;
+}
+
+void HandActivationToOwnedWindow(HWND owner) {
+  if (GetForegroundWindow() != owner) return;
+  for (const auto& [number, entry] : Gui().windows) {
+    if (GetWindow(entry.hwnd, GW_OWNER) == owner && IsWindowVisible(entry.hwnd)) {
+      SetForegroundWindow(entry.hwnd);
+      return;
+    }
+  }
+}
 
 LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -84,8 +101,8 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
       if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
       break;
-    case WM_MOUSEACTIVATE:
-      if (!ActivatesOnClick(FindWindowEntry(window))) return MA_NOACTIVATE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) NoteActivation(hwnd);
       break;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -119,6 +136,9 @@ bool NextMessage(MSG& message, int timeoutMilliseconds) {
 Event EventOfDispatched(const MSG& message, bool dispatchQueued) {
   const bool canvasMouse = IsMouseButtonMessage(message.message) && IsCanvas(message.hwnd);
   if (dispatchQueued && !canvasMouse) return PopEvent();
+  // Application messages (of OLE, say) pass as no event; the runtime's own
+  // codes share their range.
+  if (message.message >= WM_USER) return Event{};
   return MakeEvent(static_cast<int>(message.message));
 }
 
@@ -131,7 +151,16 @@ void RegisterProgramWindowClass() {
 
 void SetWindowCallback(WindowCallback callback) { Gui().callback = callback; }
 
+bool MessageWaiting(unsigned message) {
+  for (const Event& event : Gui().events) {
+    if (event.code == static_cast<int>(message)) return true;
+  }
+  MSG waiting;
+  return PeekMessageA(&waiting, nullptr, message, message, PM_NOREMOVE | PM_NOYIELD) != 0;
+}
+
 Event WaitForEvent(int timeoutMilliseconds) {
+  if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationToOwnedWindow(owner);
   if (!Gui().events.empty()) return PopEvent();
   MSG message;
   if (!NextMessage(message, timeoutMilliseconds)) {
@@ -145,3 +174,4 @@ Event WaitForEvent(int timeoutMilliseconds) {
   DispatchMessageA(&message);
   return EventOfDispatched(message, Gui().events.size() > queuedBefore);
 }
+

@@ -67,6 +67,8 @@ void DestroyGadget(int gadget) {
   ForgetDestroyedGadgets();
 }
 
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
 Event MakeEvent(int code, int window, int number) {
   Event event;
   event.code = code;
@@ -106,6 +108,7 @@ void ReleaseGuiRuntime() {
   }
   ForgetDestroyedGadgets();
   for (HFONT font : Gui().fonts) DeleteObject(font);
+  for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
   UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));

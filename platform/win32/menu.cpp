@@ -1,31 +1,23 @@
 #include <windows.h>
 
-#include <map>
-
 #include "platform/menu.h"
 #include "platform/win32/window_table.h"
 
 namespace {
 
-struct MenuState {
-  std::map<int, HMENU> menus;
-};
-
-MenuState menuState;
-
 HMENU MenuHandle(int menu) {
-  auto found = menuState.menus.find(menu);
-  return found == menuState.menus.end() ? nullptr : found->second;
+  auto found = Gui().menus.find(menu);
+  return found == Gui().menus.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
 bool CreatePopupMenuNumbered(int menu) {
   if (HMENU old = MenuHandle(menu)) DestroyMenu(old);
-  menuState.menus.erase(menu);
+  Gui().menus.erase(menu);
   HMENU created = CreatePopupMenu();
   if (!created) return false;
-  menuState.menus[menu] = created;
+  Gui().menus[menu] = created;
   return true;
 }
 

@@ -13,7 +13,8 @@ int WorkAreaBottom() {
 
 // Only the top bit means "held now"; the low bit is the "pressed since the
 // last call" note that any other caller may already have used up.
-bool LeftButtonPressed() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+bool LeftButtonPressed() { return GetAsyncKeyState(VK_LBUTTON) != 0; }
+bool RightButtonHeld() { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }
 
 std::uint32_t SystemColour(int index) { return GetSysColor(index); }
 

@@ -8,6 +8,8 @@
 
 static_assert(MessageMove == WM_MOVE);
 static_assert(MessageClose == WM_CLOSE);
+static_assert(MessageQueryEndSession == WM_QUERYENDSESSION);
+static_assert(MessageEndSession == WM_ENDSESSION);
 static_assert(MessageLeftButtonDown == WM_LBUTTONDOWN);
 static_assert(MessageLeftButtonUp == WM_LBUTTONUP);
 static_assert(MessageLeftButtonDouble == WM_LBUTTONDBLCLK);
@@ -41,7 +43,7 @@ static_assert(DropEffectCopy == DROPEFFECT_COPY);
 static_assert(DropEffectMove == DROPEFFECT_MOVE);
 static_assert(DropEffectLink == DROPEFFECT_LINK);
 
-// The runtime's own event codes must not be taken for a mouse message that the
-// wait passes through.
-static_assert(EventGadget > WM_MOUSELAST && EventMenu > WM_MOUSELAST && EventWindowDrop > WM_MOUSELAST &&
-              EventTimer > WM_MOUSELAST);
+// The wait passes through only the system's own messages, below WM_USER; the
+// runtime's event codes lie above them, so none can be taken for the other.
+static_assert(EventCloseRequest >= WM_USER && EventGadget >= WM_USER && EventMenu >= WM_USER &&
+              EventWindowDrop >= WM_USER && EventTimer >= WM_USER);

@@ -1,5 +1,5 @@
-// The GUI runtime's one module state on Windows: the numbered windows and
-// gadgets with their handles, the event queue and the window callback. The
+// The GUI runtime's one module state on Windows: the numbered windows, gadgets
+// and menus with their handles, the event queue and the window callback. The
 // files of the Win32 backend share it; the logic never sees a handle.
 #pragma once
 
@@ -35,10 +35,12 @@ struct GadgetEntry {
 struct GuiState {
   std::map<int, WindowEntry> windows;
   std::map<int, GadgetEntry> gadgets;
+  std::map<int, HMENU> menus;
   std::deque<Event> events;
   WindowCallback callback = nullptr;
   std::vector<HFONT> fonts;  // deleted at release
   bool oleStarted = false;  // only a successful OleInitialize is undone
+  HWND activatedOwner = nullptr;  // under Wine: a window activated since the last wait
 };
 
 GuiState& Gui();
@@ -58,6 +60,9 @@ void RegisterGadget(int gadget, HWND hwnd);
 // Drops the gadgets whose windows are gone, with their canvas bitmaps.
 void ForgetDestroyedGadgets();
 void DestroyGadget(int gadget);
+
+// True in a process that Wine runs, for workarounds that Windows never needs.
+bool RunsUnderWine();
 
 Event MakeEvent(int code, int window = NoWindow, int number = -1);
 void QueueEvent(const Event& event);

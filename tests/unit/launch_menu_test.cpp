@@ -28,22 +28,25 @@ class LaunchMenuTest : public SimProgramTest {
 
   // Runs the program; `steps` are applied one per wait from wait 2 on, each a
   // mouse position and the mouse events to queue, with the choice for a menu
-  // they open; then it quits.
+  // they open; then, once nothing is left in the queue, it quits.
   struct Step {
     int x, y;
     std::vector<unsigned> messages;
     int menuChoice = -1;
+    bool rightButtonUpElsewhere = false;  // released over another program: no message
   };
   void RunSteps(const std::vector<Step>& steps) {
     RunProgram([&](int wait) {
       size_t index = static_cast<size_t>(wait - 2);
       if (wait < 2) return;
       if (index >= steps.size()) {
-        SimQueueCode(EventCloseRequest, BackWindow);
+        // A menu's command may still wait in the queue.
+        if (Sim().queue.empty()) SimQueueCode(EventCloseRequest, BackWindow);
         return;
       }
       const Step& step = steps[index];
       SimMoveMouse(step.x, step.y);
+      if (step.rightButtonUpElsewhere) Sim().rightButton = false;
       if (!step.messages.empty()) Sim().menuChoice = step.menuChoice;
       for (unsigned message : step.messages) SimQueueCode(static_cast<int>(message));
     });
@@ -122,27 +125,55 @@ TEST_F(LaunchMenuTest, RemoveShortensTheBarAtOnce) {
   EXPECT_EQ(paths, (std::vector<std::string>{"C:\\Tools\\tool.exe", "D:\\Projekte"}));
 }
 
-TEST_F(LaunchMenuTest, RemoveWithoutATargetItemRemovesNothing) {
+// "Verkn\xFCpfung entfernen" removes the entry under the mouse at the right
+// press that opened its menu, and nothing when the program never saw that
+// press.
+TEST_F(LaunchMenuTest, RemoveActsOnThePressThatOpenedTheMenu) {
+  const std::string tool = "C:\\Tools\\tool.exe", note = "C:\\Docs\\note.txt", folder = "D:\\Projekte";
   struct TargetCase {
     std::string name;
     std::vector<Step> steps;
+    std::vector<std::string> remaining;
   };
+  const Step idle{0, 0, {}};
   const TargetCase cases[] = {
-      {"right click on the background", {{BarLeft + 44, 20, {MessageRightButtonDown, MessageRightButtonUp}, 0}}},
-      // The press of the first menu removed its item; the second menu was
+      {"right click on an entry", {{IconX(1), 20, {MessageRightButtonDown, MessageRightButtonUp}, MenuRemoveItem}},
+       {tool, folder}},
+      {"slow right click, held over passes",
+       {{IconX(1), 20, {MessageRightButtonDown}}, idle, idle, {IconX(1), 20, {MessageRightButtonUp}, MenuRemoveItem}},
+       {tool, folder}},
+      {"right click on the background",
+       {{BarLeft + 44, 20, {MessageRightButtonDown, MessageRightButtonUp}, MenuRemoveItem}}, {tool, note, folder}},
+      {"release without any press", {{IconX(0), 20, {MessageRightButtonUp}, MenuRemoveItem}}, {tool, note, folder}},
+      // The press of the first menu removed its entry; the second menu was
       // opened by a release whose press happened outside the program.
       {"release without a press after a removal",
-       {{IconX(2), 20, {MessageRightButtonDown, MessageRightButtonUp}, 0},
-        {0, 0, {}},
-        {0, 0, {}},
-        {IconX(0), 20, {MessageRightButtonUp}, 0}}},
-      {"release without any press", {{IconX(0), 20, {MessageRightButtonUp}, 0}}},
+       {{IconX(2), 20, {MessageRightButtonDown, MessageRightButtonUp}, MenuRemoveItem},
+        idle,
+        idle,
+        {IconX(0), 20, {MessageRightButtonUp}, MenuRemoveItem}},
+       {tool, note}},
+      // The second press arrives as a double-click, which captures nothing.
+      {"right double-click on an entry",
+       {{IconX(1), 20, {MessageRightButtonDown, MessageRightButtonUp}, -1},
+        idle,
+        {IconX(1), 20, {MessageRightButtonDouble, MessageRightButtonUp}, MenuRemoveItem}},
+       {tool, folder}},
+      // Pressed on an entry and released over another program; later pressed
+      // outside and released over the bar.
+      {"press whose release went elsewhere",
+       {{IconX(1), 20, {MessageRightButtonDown}},
+        {-500, 20, {}, -1, true},
+        idle,
+        {IconX(0), 20, {MessageRightButtonUp}, MenuRemoveItem}},
+       {tool, note, folder}},
   };
-  const size_t expected[] = {3, 2, 3};
-  for (size_t i = 0; i < std::size(cases); ++i) {
+  for (const TargetCase& c : cases) {
     SetUp();
-    RunSteps(cases[i].steps);
-    EXPECT_EQ(itemList.items.size(), expected[i]) << cases[i].name;
+    RunSteps(c.steps);
+    std::vector<std::string> remaining;
+    for (const BarItem& item : itemList.items) remaining.push_back(item.Path);
+    EXPECT_EQ(remaining, c.remaining) << c.name;
   }
 }
 

@@ -159,6 +159,30 @@ TEST_F(PaintTest, HoverFrameReachesFurtherThanTheHitBox) {
   EXPECT_EQ(pressedTop, Sim().systemColours[SystemColourButtonShadow]);
 }
 
+// The repaint that a click's release asks for finds the button up again, but
+// GetAsyncKeyState still reports the press once.
+TEST_F(PaintTest, TheRepaintAfterAClickShowsThePressedColourOnce) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.txt\r\n");
+  std::uint32_t afterClick = 0, later = 0;
+  RunProgram([&](int wait) {
+    if (wait == 2) PointAt(20, 20);
+    if (wait == 3) {
+      Sim().leftButtonPressedSinceLook = true;
+      SimQueueCode(static_cast<int>(MessageLeftButtonUp));
+    }
+    if (wait == 4) {
+      afterClick = At(20, 1);
+      loopState.RedrawFlag = 1;
+    }
+    if (wait == 5) {
+      later = At(20, 1);
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(afterClick, Sim().systemColours[SystemColourButtonShadow]);
+  EXPECT_EQ(later, Sim().systemColours[SystemColourDarkShadow]);
+}
+
 TEST_F(PaintTest, EmptyBarPaintsOnlyBackgroundGripAndFrame) {
   RunBar("FensterPos = 5\r\nHintergrundFarbe = " + std::to_string(Frame) + "\r\n", 0, [] {
     EXPECT_EQ(WindowClientWidth(BackWindow), 15);
@@ -176,13 +200,16 @@ TEST_F(PaintTest, RunningProgramsAreMarkedWithOneSnapshotPerRepaint) {
     Sim().processes = {"C:\\WINDOWS\\TOOL1.EXE", "explorer.exe"};
     int snapshots = -1;
     std::uint32_t markOfRunning = 0, markOfOther = 0;
-    RunBar("AktiveProgrammeMarkieren = " + std::to_string(marking) + "\r\n", 3, [&] {
+    RunBar("AktiveProgrammeMarkieren = " + std::to_string(marking) + "\r\nHintergrundFarbe = " +
+               std::to_string(Frame) + "\r\n",
+           3, [&] {
       snapshots = Sim().processSnapshots;
       markOfRunning = At(47 - 3, 20);  // left line of the mark around item 1
       markOfOther = At(5 - 3, 20);
     });
-    // The mark is 0x007500 blended at 140 over the key colour.
-    std::uint32_t blended = (255 * 115 / 255) | ((117 * 140 / 255) << 8) | ((255 * 115 / 255) << 16);
+    // The mark is 0x007500 blended at 140 over the plate (0x2080C0) that
+    // shows through the keyed-out canvas: green, not the key's purple.
+    std::uint32_t blended = (0xC0 * 115 / 255) | ((((0x80 * 115) + (117 * 140)) / 255) << 8) | ((0x20 * 115 / 255) << 16);
     EXPECT_EQ(snapshots, marking) << marking;
     EXPECT_EQ(markOfRunning, marking ? blended : KeyColour) << marking;
     EXPECT_EQ(markOfOther, KeyColour) << marking;

@@ -233,7 +233,12 @@ TEST_F(PrefsFileTest, WritesLinesInPlaceAndRewritesTheFile) {
        },
        "\xEF\xBB\xBF\r\nITEMGR\xC3\xB6SSE = 1\r\nPfad = D:\\\xC3\x9C" "ber\r\n"},
       {"line breaks in a value become spaces", "", [] { PrefsWriteString("k", "a\r\nb\n"); }, "k = a  b \r\n"},
-      {"leading blanks of a value dropped", "", [] { PrefsWriteString("k", " \t x"); }, "k = x\r\n"},
+      {"a value is written in full", "", [] { PrefsWriteString("k", " \t x \t"); }, "k =  \t x \t\r\n"},
+      {"blanks around a key written as given", "k = 1\r\n", [] {
+         PrefsWriteInt(" a\t", 2);
+         PrefsWriteInt("\tb ", 3);
+       },
+       "k = 1\r\n a\t = 2\r\n\tb  = 3\r\n"},
       {"an 8-bit file never starts like the UTF-8 mark", " \xEF\xBB\xBFk=1", [] { PrefsWriteInt("A", 1); },
        "\r\n\xEF\xBB\xBFk = 1\r\nA = 1\r\n"},
   };
@@ -285,8 +290,6 @@ TEST_F(PrefsFileTest, WritesThatCannotBeStoredAreIgnored) {
       {"key with LF", [] { PrefsWriteString("a\n", "v"); }},
       {"key beginning with a semicolon", [] { PrefsWriteInt(";a", 1); }},
       {"key beginning with a bracket", [] { PrefsWriteInt("[a", 1); }},
-      {"key beginning with a blank", [] { PrefsWriteInt(" a", 1); }},
-      {"key ending with a tab", [] { PrefsWriteInt("a\t", 1); }},
       {"group with a closing bracket", [] {
          PrefsSelectGroup("a]b");
          PrefsWriteInt("k", 1);

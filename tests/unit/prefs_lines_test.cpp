@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/prefs_lines.h"
+#include "settings/prefs_text.h"
 #include "prefs_test_support.h"
 
 namespace {
@@ -101,15 +102,17 @@ TEST(PrefsLines, StorableKeysAreThoseAParseCanGive) {
   } cases[] = {
       {"X", true},          {"", true},            {"Itemgr\xF6sse", true}, {"a]b", true},
       {"a;b[c", true},      {"a=b", false},        {"=", false},            {"a\rb", false},
-      {"a\n", false},       {";x", false},         {"[x", false},           {" x", false},
-      {"x\t", false},       {"\tx", false},        {"x ", false},
+      {"a\n", false},       {";x", false},         {"[x", false},           {" x", true},
+      {"x\t", true},        {"\tx", true},         {"x ", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("key " + Visible(c.key));
     EXPECT_EQ(IsStorableKey(c.key), c.storable);
     if (!c.storable) continue;
+    // Blanks around a key are written, but reading drops them.
     const std::string line = std::string(c.key) + " = v";
-    EXPECT_EQ(Describe(ParsePrefsLines(line)), std::vector<std::string>{"key " + Visible(c.key) + " = \"v\""});
+    EXPECT_EQ(Describe(ParsePrefsLines(line)),
+              std::vector<std::string>{"key " + Visible(TrimBlanks(c.key)) + " = \"v\""});
   }
 }
 
@@ -126,15 +129,15 @@ TEST(PrefsLines, StorableGroupNamesAreThoseAParseCanGive) {
   }
 }
 
-TEST(PrefsLines, StorableValueHasNoLineBreaksNorLeadingBlanks) {
+TEST(PrefsLines, StorableValueKeepsEverythingButLineBreaks) {
   const struct {
     std::string_view value;
     std::string_view stored;
   } cases[] = {
       {"C:\\a=b\\c.exe", "C:\\a=b\\c.exe"},
       {"a\r\nb", "a  b"},
-      {"\r\n x", "x"},
-      {" \tx \t", "x \t"},
+      {"\r\n x", "   x"},
+      {" \tx \t", " \tx \t"},
       {"end\n", "end "},
       {"", ""},
   };
@@ -142,8 +145,10 @@ TEST(PrefsLines, StorableValueHasNoLineBreaksNorLeadingBlanks) {
     SCOPED_TRACE("value " + Visible(c.value));
     const std::string stored = StorableValue(c.value);
     EXPECT_EQ(Visible(stored), Visible(c.stored));
+    // Reading drops the leading blanks that were written.
     const std::string line = "k = " + stored;
-    EXPECT_EQ(Describe(ParsePrefsLines(line)), std::vector<std::string>{"key \"k\" = " + Visible(c.stored)});
+    EXPECT_EQ(Describe(ParsePrefsLines(line)),
+              std::vector<std::string>{"key \"k\" = " + Visible(TrimLeadingBlanks(c.stored))});
   }
 }
 

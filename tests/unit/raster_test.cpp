@@ -63,10 +63,31 @@ TEST(RasterTest, ZeroRadiiGiveAPlainRectangleAndShapesClip) {
 
 TEST(RasterTest, BlendedOutlineMixesEachChannel) {
   Canvas canvas(5, 5);
-  FillRectangle(canvas.view, 0, 0, 5, 5, 0xFFFF00FF);
-  BlendOutlineRoundRectangle(canvas.view, 0, 0, 5, 5, 0, 0, 0xFF007500, 140);
-  EXPECT_EQ(canvas.view.At(0, 2), 0xFF734073u);  // (255*115)/255, (117*140)/255, (255*115)/255
-  EXPECT_EQ(canvas.view.At(2, 2), 0xFFFF00FFu);
+  FillRectangle(canvas.view, 0, 0, 5, 5, 0xFF102030);
+  BlendOutlineRoundRectangle(canvas.view, 0, 0, 5, 5, 0, 0, 0xFF007500, 140, {0xFFFF00FF, 0xFFCDCDCD});
+  EXPECT_EQ(canvas.view.At(0, 2), 0xFF074E15u);  // (16*115)/255, (32*115+117*140)/255, (48*115)/255
+  EXPECT_EQ(canvas.view.At(2, 2), 0xFF102030u);
+}
+
+// A keyed-out pixel shows the plate on screen, so the mark is blended over the
+// plate's colour there; a result equal to the key must not vanish.
+TEST(RasterTest, BlendedOutlineTakesTheBackdropWhereTheKeyIs) {
+  const struct {
+    const char* name;
+    std::uint32_t pixel, backdrop, expected;
+  } cases[] = {
+      {"green over grey", 0xFF007500, 0xFFCDCDCD, 0xFF5C9C5Cu},  // (205*115)/255, (205*115+117*140)/255
+      {"green over black", 0xFF007500, 0xFF000000, 0xFF004000u},
+      {"key over key stays visible", 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FEu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(5, 5);
+    FillRectangle(canvas.view, 0, 0, 5, 5, 0xFFFF00FF);
+    BlendOutlineRoundRectangle(canvas.view, 0, 0, 5, 5, 0, 0, c.pixel, 140, {0xFFFF00FF, c.backdrop});
+    EXPECT_EQ(canvas.view.At(0, 2), c.expected);
+    EXPECT_EQ(canvas.view.At(2, 2), 0xFFFF00FFu);
+  }
 }
 
 TEST(RasterTest, LinesIncludeBothEnds) {
@@ -101,7 +122,8 @@ TEST(RasterTest, OutlineIsTheFourNeighbourBorderOfTheFill) {
         Canvas filled(width + 2, height + 2), outlined(width + 2, height + 2), blended(width + 2, height + 2);
         FillRoundRectangle(filled.view, 1, 1, width, height, radius, radius, 1);
         OutlineRoundRectangle(outlined.view, 1, 1, width, height, radius, radius, 1);
-        BlendOutlineRoundRectangle(blended.view, 1, 1, width, height, radius, radius, 0xFF0000FFu, 128);
+        BlendOutlineRoundRectangle(blended.view, 1, 1, width, height, radius, radius, 0xFF0000FFu, 128,
+                                   {0xFFFF00FFu, 0});
         for (int y = 1; y <= height; ++y) {
           for (int x = 1; x <= width; ++x) {
             auto in = [&](int px, int py) { return filled.view.At(px, py) != 0; };

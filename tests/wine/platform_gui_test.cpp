@@ -35,12 +35,14 @@ bool Counts(int code) {
   }
 }
 
-// Runs passes with no wait until nothing is left.
+// Runs passes with no wait until nothing is left: a message that makes no
+// event (an application message, say) reads as EventNone too.
 EventList TakeEvents() {
   EventList events;
   for (int pass = 0; pass < 500; ++pass) {
     const Event event = WaitForEvent(0);
-    if (event.code == EventNone) break;
+    MSG waiting;
+    if (event.code == EventNone && !PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE)) break;
     if (Counts(event.code)) events.emplace_back(event.code, event.number);
   }
   return events;
@@ -407,10 +409,9 @@ TEST_F(GuiRuntimeTest, CallbackAnswerOverridesTheRuntime) {
     LRESULT activation;  // what WM_MOUSEACTIVATE returns
     int closeEvent;      // what a sent WM_CLOSE leaves in the queue
   };
-  // Borderless windows (the bar, the tooltip) never activate on a click;
-  // windows with a caption do.
+  // Every window activates on a click, as Windows' default has it.
   const Case cases[] = {
-      {"borderless, runtime", 0, CallbackContinue, MA_NOACTIVATE, EventCloseRequest},
+      {"borderless, runtime", 0, CallbackContinue, MA_ACTIVATE, EventCloseRequest},
       {"caption, runtime", 2, CallbackContinue, MA_ACTIVATE, EventCloseRequest},
       {"borderless, callback", 0, MA_ACTIVATEANDEAT, MA_ACTIVATEANDEAT, EventNone},
       {"caption, callback", 2, MA_NOACTIVATEANDEAT, MA_NOACTIVATEANDEAT, EventNone},
@@ -440,7 +441,7 @@ TEST_F(GuiRuntimeTest, ClickOnACanvasActivatesLikeItsWindow) {
     const char* name;
     int window, gadget;
     LRESULT activation;
-  } cases[] = {{"canvas on the bar", 1, 0, MA_NOACTIVATE}, {"canvas on a dialog", 2, 12, MA_ACTIVATE}};
+  } cases[] = {{"canvas on the bar", 1, 0, MA_ACTIVATE}, {"canvas on a dialog", 2, 12, MA_ACTIVATE}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SendMessageA(GadgetHandle(c.gadget), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(WindowHandle(c.window)),
@@ -467,6 +468,29 @@ TEST_F(GuiRuntimeTest, BackgroundColourFillsTheErasedClientArea) {
     SendMessageA(WindowHandle(0), WM_ERASEBKGND, reinterpret_cast<WPARAM>(reader.dc()), 0);
     EXPECT_EQ(reader.Colour(0, 0), c.colour);
     EXPECT_EQ(reader.Colour(19, 9), c.colour);
+  }
+}
+
+// The menu's target needs to know whether a release is still on its way.
+TEST_F(GuiRuntimeTest, MessageWaitingSeesAMessageWithoutTakingIt) {
+  OpenBorderless(0, 100, 100, 42, 42);
+  TakeEvents();
+  EXPECT_FALSE(MessageWaiting(WM_RBUTTONUP));
+  PostMessageA(WindowHandle(0), WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(MessageWaiting(WM_RBUTTONUP));
+  EXPECT_FALSE(MessageWaiting(WM_RBUTTONDOWN));
+  EXPECT_TRUE(MessageWaiting(WM_RBUTTONUP)) << "looking took the message";
+  EXPECT_EQ(TakeEvents(), (EventList{{WM_RBUTTONUP, -1}}));
+  EXPECT_FALSE(MessageWaiting(WM_RBUTTONUP));
+}
+
+// Application messages (OLE's, say) never pass as one of the runtime's events.
+TEST_F(GuiRuntimeTest, ApplicationMessagesReadAsNoEvent) {
+  OpenBorderless(0, 100, 100, 42, 42);
+  TakeEvents();
+  for (int code : {EventCloseRequest, EventGadget, EventMenu, EventWindowDrop, EventTimer}) {
+    PostMessageA(WindowHandle(0), static_cast<UINT>(code), 0, 0);
+    EXPECT_EQ(WaitForEvent(0).code, EventNone) << code;
   }
 }
 
@@ -737,7 +761,8 @@ void SendLeftButton(DWORD flag) {
   SendInput(1, &input, sizeof(input));
 }
 
-TEST_F(GuiRuntimeTest, LeftButtonReadsAsPressedOnlyWhileHeld) {
+// GetAsyncKeyState counts the press of a click that ended before the look, once.
+TEST_F(GuiRuntimeTest, LeftButtonReadsAsPressedWhileHeldAndOnceAfterAClick) {
   OpenBorderless(0, 100, 100, 200, 50);
   SetCursorPos(150, 120);
   TakeEvents();
@@ -748,12 +773,11 @@ TEST_F(GuiRuntimeTest, LeftButtonReadsAsPressedOnlyWhileHeld) {
   SendLeftButton(MOUSEEVENTF_LEFTUP);
   EXPECT_EQ(WaitForCode(WM_LBUTTONUP, std::chrono::seconds(3)).code, WM_LBUTTONUP);
   EXPECT_FALSE(LeftButtonPressed());
-  // A whole click between two reads: the button is up, whatever the system
-  // remembers of the press.
   SendLeftButton(MOUSEEVENTF_LEFTDOWN);
   SendLeftButton(MOUSEEVENTF_LEFTUP);
   EXPECT_EQ(WaitForCode(WM_LBUTTONUP, std::chrono::seconds(3)).code, WM_LBUTTONUP);
-  EXPECT_FALSE(LeftButtonPressed());
+  EXPECT_TRUE(LeftButtonPressed()) << "a whole click between two looks";
+  EXPECT_FALSE(LeftButtonPressed()) << "the press counts once";
 }
 
 }  // namespace

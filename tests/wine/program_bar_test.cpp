@@ -33,9 +33,11 @@ std::string SettingsFor(int mode) {
 
 void ExpectRoundCorners(HWND window, const RECT& rect, int mode) {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
-  // Start-up sets the regions just after it places the windows.
-  ASSERT_TRUE(WaitUntil([&] { return GetWindowRgn(window, region) != ERROR; })) << "mode " << mode;
   int right = rect.right - rect.left - 1, bottom = rect.bottom - rect.top - 1;
+  // The layout may still be cutting the region again for the same size.
+  EXPECT_TRUE(WaitUntil([&] {
+    return GetWindowRgn(window, region) != ERROR && !PtInRegion(region, 0, 0) && PtInRegion(region, right / 2, 0);
+  })) << "mode " << mode;
   EXPECT_FALSE(PtInRegion(region, 0, 0)) << "mode " << mode;
   EXPECT_FALSE(PtInRegion(region, right, 0)) << "mode " << mode;
   EXPECT_FALSE(PtInRegion(region, 0, bottom)) << "mode " << mode;
@@ -50,12 +52,14 @@ TEST(ProgramBarTest, WindowsStandWhereTheModePutsThem) {
     std::string settings = SettingsFor(c.mode);
     BarProcess bar("place-" + std::to_string(c.mode), &settings);
     ASSERT_TRUE(bar.Start()) << "mode " << c.mode;
+    // Start-up first gives the windows the region of their first size; the
+    // layout then cuts the one of their final size.
+    EXPECT_TRUE(bar.WaitForPlace(c.expected)) << "mode " << c.mode;
     for (HWND window : {bar.Plate(), bar.Layer()}) {
       RECT rect{};
-      EXPECT_TRUE(WaitUntil([&] {
-        GetWindowRect(window, &rect);
-        return EqualRect(&rect, &c.expected);
-      })) << "mode " << c.mode << ": " << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+      GetWindowRect(window, &rect);
+      EXPECT_TRUE(EqualRect(&rect, &c.expected))
+          << "mode " << c.mode << ": " << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
       ExpectRoundCorners(window, c.expected, c.mode);
     }
     COLORREF key = 0;
@@ -87,9 +91,12 @@ TEST(ProgramBarTest, PlateShowsWhereTheIconLayerIsKeyedOut) {
   BarProcess bar("screen", &settings);
   ASSERT_TRUE(bar.Start());
   Screenshot shot;
-  // The first pass paints; give the server a moment to show it.
-  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.Colour(981, 21) == 0x3366CC; }, 8000))
-      << std::hex << shot.Colour(981, 21);
+  // The plate can show before the layer above it has painted.
+  auto shown = [&] {
+    return shot.Colour(981, 21) == 0x3366CC && shot.Colour(960, 0) == 0u && !shot.Contains(Magenta);
+  };
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shown(); }, 10000));
+  EXPECT_EQ(shot.Colour(981, 21), 0x3366CCu);
   EXPECT_EQ(shot.Colour(960, 0), 0u) << "the rounded corner shows the empty root window";
   EXPECT_FALSE(shot.Contains(Magenta));
 }
@@ -98,6 +105,7 @@ TEST(ProgramBarTest, GripDragWithTheRealMouseMovesBothWindows) {
   const std::string settings = SettingsFor(5);
   BarProcess bar("drag", &settings);
   ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({300, 200, 315, 242}));
   ASSERT_TRUE(RunOnDisplay(
       "xdotool mousemove 305 220 sleep 0.3 mousedown 1 sleep 0.3 mousemove 330 240 sleep 0.2 "
       "mousemove 355 260 sleep 0.3 mouseup 1"));

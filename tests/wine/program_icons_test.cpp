@@ -31,16 +31,25 @@ int PixelsUnlike(const Screenshot& shot, int left, int top, int size, std::uint3
   return count;
 }
 
+// Each icon's cell holds a picture, with the plate in its margins left and
+// below, and the key colour shows nowhere.
+bool IconsOnPlate(const Screenshot& shot, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (PixelsUnlike(shot, IconX(i), IconTop, 32, Plate) <= 100 || shot.Colour(IconX(i) - 3, IconTop + 16) != Plate ||
+        shot.Colour(IconX(i) + 16, IconTop + 34) != Plate) {
+      return false;
+    }
+  }
+  return !shot.Contains(Magenta);
+}
+
 TEST(ProgramIconsTest, IconsStandInTheirCellsOnThePlate) {
   const std::string settings = FourEntries("");
   BarProcess bar("icons", &settings);
   ASSERT_TRUE(bar.Start());
   Screenshot shot;
   // The plate can show before the layer above it has painted its icons.
-  WaitUntil([&] {
-    return TakeScreenshot(shot) && shot.Colour(IconX(3) - 3, IconTop + 16) == Plate &&
-           PixelsUnlike(shot, IconX(3), IconTop, 32, Plate) > 100;
-  });
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconsOnPlate(shot, 4); }, 10000));
   for (int i = 0; i < 4; ++i) {
     EXPECT_GT(PixelsUnlike(shot, IconX(i), IconTop, 32, Plate), 100) << "icon " << i;
     // The margins left of and below each icon show the plate.
@@ -48,6 +57,52 @@ TEST(ProgramIconsTest, IconsStandInTheirCellsOnThePlate) {
     EXPECT_EQ(shot.Colour(IconX(i) + 16, IconTop + 34), Plate) << "icon " << i;
   }
   EXPECT_FALSE(shot.Contains(Magenta));
+}
+
+// Activating the plate must leave the icon layer above it. The gap between
+// icons 0 and 1 is keyed out, so a click there reaches the plate.
+TEST(ProgramIconsTest, IconsStayVisibleWhenThePlateIsActivated) {
+  const std::string gap = std::to_string(IconX(1) - 5) + " 21";
+  const struct {
+    const char* name;
+    std::string input;
+    bool closesMenu;
+  } cases[] = {
+      {"left click on the plate", "xdotool mousemove " + gap + " sleep 0.3 click 1", false},
+      {"right click on an icon", "xdotool mousemove " + std::to_string(IconX(2) + 16) + " 21 sleep 0.3 click 3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string settings = FourEntries("");
+    BarProcess bar("activate", &settings);
+    ASSERT_TRUE(bar.Start());
+    ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
+    ASSERT_TRUE(RunOnDisplay(c.input));
+    if (c.closesMenu) {
+      ASSERT_TRUE(WaitForMenu());
+      ASSERT_TRUE(RunOnDisplay("xdotool key Escape"));
+      EXPECT_TRUE(WaitUntil([] { return !MenuShows(); }));
+    }
+    // Under Wine the runtime hands the plate's activation on to the layer it
+    // owns, which raises the layer again.
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar.Layer(); }));
+    RunOnDisplay("xdotool mousemove 10 600");
+    Screenshot shot;
+    EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconsOnPlate(shot, 4); }, 10000));
+    for (int i = 0; i < 4; ++i) EXPECT_GT(PixelsUnlike(shot, IconX(i), IconTop, 32, Plate), 100) << "icon " << i;
+  }
+}
+
+// A click activates the bar, so Alt+F4 reaches it as a close request.
+TEST(ProgramIconsTest, AltF4AfterAClickEndsTheBar) {
+  const std::string settings = FourEntries("");
+  BarProcess bar("alt-f4", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) - 5) + " 21 sleep 0.3 click 1"));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar.Layer(); }));
+  ASSERT_TRUE(RunOnDisplay("xdotool key alt+F4"));
+  EXPECT_EQ(bar.WaitForExit(10000), 0u);
 }
 
 TEST(ProgramIconsTest, MouseOnAnIconDrawsTheHoverFrame) {
@@ -68,8 +123,9 @@ TEST(ProgramIconsTest, RunningProgramGetsItsMarkWithinASecond) {
   const std::string settings = FourEntries("AktiveProgrammeMarkieren = 1\r\n");
   BarProcess bar("marks", &settings);
   ASSERT_TRUE(bar.Start());
-  // The mark is green at alpha 140 over the key colour: (115, 64, 115).
-  constexpr std::uint32_t Mark = 0x734073;
+  // The mark is green at alpha 140 over the plate (0xCC, 0x66, 0x33 as red,
+  // green, blue): (92, 110, 23).
+  constexpr std::uint32_t Mark = 0x176E5C;
   auto markOfWaiting = [] {
     Screenshot shot;
     return TakeScreenshot(shot) ? shot.Colour(IconX(3) - 3, IconTop + 16) : 0u;
@@ -83,13 +139,16 @@ TEST(ProgramIconsTest, RunningProgramGetsItsMarkWithinASecond) {
   ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                              &waiting));
   DWORD started = GetTickCount();
-  bool marked = WaitUntil([&] { return markOfWaiting() == Mark; }, 5000);
+  std::uint32_t seen = 0;
+  bool marked = WaitUntil([&] { return (seen = markOfWaiting()) == Mark; }, 5000);
   DWORD took = GetTickCount() - started;
   bool unmarked = TerminateProcess(waiting.hProcess, 0) && WaitUntil([&] { return markOfWaiting() == Plate; }, 5000);
   CloseHandle(waiting.hProcess);
   CloseHandle(waiting.hThread);
   EXPECT_TRUE(marked);
   EXPECT_TRUE(unmarked);
+  const std::uint32_t red = seen & 0xFF, green = (seen >> 8) & 0xFF, blue = seen >> 16;
+  EXPECT_TRUE(green > red && green > blue) << "the mark on screen is green: " << std::hex << seen;
   // Each look at the screen takes a few hundred milliseconds of this.
   EXPECT_LT(took, 2000u);
 }

@@ -50,6 +50,7 @@ TEST(ProgramLaunchTest, LeftClickStartsAProgramAndOpensADocument) {
   const std::string settings = files.Settings();
   BarProcess bar("launch", &settings);
   ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
 
   ASSERT_TRUE(RunOnDisplay(Click(IconMiddleX(4, 0), 21, 1)));
   EXPECT_TRUE(WaitUntil([&] { return FileExists(files.program + ".ran"); }, 20000));
@@ -68,9 +69,12 @@ TEST(ProgramLaunchTest, MenuRemovesAnEntryAndQuitsWithTheFileWritten) {
   const std::string settings = files.Settings();
   BarProcess bar("menu", &settings);
   ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
 
   // "Verkn\xFCpfung entfernen" is the menu's first entry, "Beenden" its last.
-  ASSERT_TRUE(RunOnDisplay(Click(IconMiddleX(4, 1), 21, 3) + " sleep 0.5 key Down sleep 0.2 key Return"));
+  ASSERT_TRUE(RunOnDisplay(Click(IconMiddleX(4, 1), 21, 3)));
+  ASSERT_TRUE(WaitForMenu());
+  ASSERT_TRUE(RunOnDisplay("xdotool key Down sleep 0.2 key Return"));
   RECT shortened{897, 0, 1023, 42};
   RECT rect{};
   EXPECT_TRUE(WaitUntil([&] {
@@ -78,7 +82,10 @@ TEST(ProgramLaunchTest, MenuRemovesAnEntryAndQuitsWithTheFileWritten) {
     return EqualRect(&rect, &shortened);
   })) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
 
-  ASSERT_TRUE(RunOnDisplay(Click(IconMiddleX(3, 0), 21, 3) + " sleep 0.5 key Up sleep 0.2 key Return"));
+  ASSERT_TRUE(bar.WaitForPlace(shortened));
+  ASSERT_TRUE(RunOnDisplay(Click(IconMiddleX(3, 0), 21, 3)));
+  ASSERT_TRUE(WaitForMenu());
+  ASSERT_TRUE(RunOnDisplay("xdotool key Up sleep 0.2 key Return"));
   EXPECT_EQ(bar.WaitForExit(5000), 0u);
   EXPECT_EQ(ReadFileBytes(bar.SettingsFilePath()),
             "X = 897\r\nY = 0\r\n[Items]\r\n0 = " + files.program +

@@ -52,6 +52,38 @@ BOOL CALLBACK CollectBarWindow(HWND window, LPARAM parameter) {
 
 }  // namespace
 
+bool StandsCutAt(HWND window, const RECT& expected) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect) || !EqualRect(&rect, &expected)) return false;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  RECT box{};
+  bool cut = GetWindowRgn(window, region) != ERROR && GetRgnBox(region, &box) != ERROR;
+  DeleteObject(region);
+  // A round rectangle's region may leave out the last column and row.
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  return cut && box.left == 0 && box.top == 0 && width - box.right <= 1 && height - box.bottom <= 1 &&
+         box.right <= width && box.bottom <= height;
+}
+
+namespace {
+
+BOOL CALLBACK FindVisibleMenu(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(window)) *reinterpret_cast<bool*>(found) = true;
+  return TRUE;
+}
+
+}  // namespace
+
+bool MenuShows() {
+  bool found = false;
+  EnumWindows(FindVisibleMenu, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+bool WaitForMenu(int milliseconds) { return WaitUntil(MenuShows, milliseconds); }
+
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
   DWORD deadline = GetTickCount() + static_cast<DWORD>(milliseconds);
   while (!condition()) {
@@ -113,6 +145,10 @@ bool BarProcess::Start() {
   if (WaitUntil([this] { return FindWindows(); }, 20000)) return true;
   std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
   return false;
+}
+
+bool BarProcess::WaitForPlace(const RECT& expected, int milliseconds) {
+  return WaitUntil([&] { return StandsCutAt(plate, expected) && StandsCutAt(layer, expected); }, milliseconds);
 }
 
 bool BarProcess::FindWindows() {

@@ -10,6 +10,15 @@
 #include <string>
 #include <vector>
 
+// Whether the window stands at `expected` and has a region whose bounding box
+// is its whole size (a round rectangle's may leave out the last column and
+// row).
+bool StandsCutAt(HWND window, const RECT& expected);
+
+// Whether a popup menu of the system shows; waits until one does.
+bool MenuShows();
+bool WaitForMenu(int milliseconds = 10000);
+
 // Polls until the condition holds or the deadline passes.
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 
@@ -26,6 +35,10 @@ class BarProcess {
 
   // Starts the program and waits until both bar windows exist.
   bool Start();
+  // Waits until both bar windows stand at `expected` (screen coordinates)
+  // with the regions that the layout cut for that size: start-up first gives
+  // them the region of their first size.
+  bool WaitForPlace(const RECT& expected, int milliseconds = 10000);
   HWND Plate() const { return plate; }
   HWND Layer() const { return layer; }
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
