@@ -11,6 +11,7 @@
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "interaction/context_menu.h"
+#include "interaction/drop.h"
 #include "interaction/launch.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
@@ -55,6 +56,7 @@ void DispatchEvent(const Event& event) {
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
     case EventGadget: HandleGadgetEvent(event.number); break;
+    case EventWindowDrop: HandleDrop(event.dropText, event.dropX, event.dropY); break;
     default: break;
   }
 }

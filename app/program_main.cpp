@@ -8,9 +8,11 @@
 #include "bar/item_list.h"
 #include "bar/layout.h"
 #include "bar/open_bar.h"
+#include "bar/tooltip.h"
 #include "bar/window_callback.h"
 #include "config/colour_button.h"
 #include "interaction/context_menu.h"
+#include "interaction/drop.h"
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
@@ -24,6 +26,8 @@ void ResetProgramState() {
   ResetFolderIcon();
   ResetImages();
   ResetContextMenu();
+  ResetDropState();
+  ResetTooltipState();
   ResetPrefsFile();
   ResetColourButtonState();
 }
@@ -32,6 +36,7 @@ int ProgramMain() {
   InitGuiRuntime();
   loopState.RedrawFlag = 1;
   BuildAppDataDir();
+  LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
   const BarPosition& position = LoadSettings();

@@ -10,6 +10,7 @@ constexpr int ConfigWindow = 2;
 constexpr int TooltipWindow = 3;
 constexpr int OwnerWindow = 10;  // hidden owner of the plate
 constexpr int IconCanvas = 0;    // gadget filling IconWindow
+constexpr int TooltipCanvas = 18;  // gadget of the name balloon's box
 constexpr int RepaintTimer = 1;  // of BackWindow
 constexpr int RepaintPeriodMilliseconds = 500;
 

@@ -3,6 +3,7 @@
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "interaction/context_menu.h"
+#include "platform/drop.h"
 #include "platform/gui.h"
 #include "platform/region.h"
 #include "platform/windows_values.h"
@@ -26,6 +27,7 @@ int OpenBar(const BarPosition& position) {
   SetLayeredAttributes(BackWindow, 0, settings.Transparenz, LayeredAlpha);
   SetWindowRegion(BackWindow, BarRegion(length, cell));
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
+  AcceptFileDrops(BackWindow);
 
   if (!OpenWindow(IconWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, BackWindow)) {
     return 0;

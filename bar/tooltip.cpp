@@ -1,3 +1,133 @@
 #include "bar/tooltip.h"
 
-void TooltipStep(int) {}
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "bar/running_marks.h"
+#include "platform/gadgets.h"
+#include "platform/gui.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "platform/windows_values.h"
+#include "settings/settings.h"
+
+TooltipState tooltipState;
+
+void ResetTooltipState() { tooltipState = TooltipState{}; }
+
+namespace {
+
+constexpr std::uint32_t BalloonColour = 0x202020;
+constexpr std::uint32_t TextColour = 0xF9F9F9;
+constexpr int BoxHeight = 25;
+constexpr int WindowHeight = 50;
+
+enum class Side { Below, Above, Right, Left, None };
+
+Side SideFor(const TooltipInput& in) {
+  switch (in.positionMode) {
+    case Top: return Side::Below;
+    case Bottom: return Side::Above;
+    case Left: return Side::Right;
+    case Right: return Side::Left;
+    case FreeVertical: return in.plateX < in.desktopWidth / 2 ? Side::Right : Side::Left;
+    case FreeHorizontal: return in.plateY < in.desktopHeight / 2 ? Side::Below : Side::Above;
+    default: return Side::None;
+  }
+}
+
+// The arrow's tip touches the middle of the icon's edge on that side.
+void PlaceOnSide(Side side, const TooltipInput& in, TooltipPlacement& p) {
+  const int w = in.boxWidth, iconX = in.plateX + in.drawX, iconY = in.plateY + in.drawY, s = in.iconSize;
+  const int centredLeft = iconX + s / 2 - w / 2, levelTop = iconY + s / 2 - 12;
+  switch (side) {
+    case Side::Below:
+      p.left = centredLeft;
+      p.top = iconY + s;
+      p.arrow = {{{w / 2 - 10, 20}, {w / 2 + 10, 20}, {w / 2, 0}, {w / 2, 0}}};
+      p.boxTop = 20;
+      break;
+    case Side::Above:
+      p.left = centredLeft;
+      p.top = iconY - 50;
+      p.arrow = {{{w / 2 - 10, 20}, {w / 2 + 10, 20}, {w / 2, 40}, {w / 2, 40}}};
+      break;
+    case Side::Right:
+      p.left = iconX + s;
+      p.top = levelTop;
+      p.arrow = {{{0, 12}, {32, 0}, {32, 23}, {0, 12}}};
+      p.boxLeft = 28;
+      break;
+    case Side::Left:
+      p.left = iconX - (w + 20);
+      p.top = levelTop;
+      p.arrow = {{{w - 2, 0}, {w + 20, 12}, {w + 20, 12}, {w - 2, 23}}};
+      break;
+    case Side::None:
+      p.left = in.fallbackX;
+      p.top = in.fallbackY;
+      break;
+  }
+}
+
+Region BalloonRegion(const TooltipPlacement& p, int boxWidth) {
+  return Region{{WindingPolygonShape({p.arrow.begin(), p.arrow.end()}),
+                 RoundRectangleShape(p.boxLeft, p.boxTop, p.boxLeft + boxWidth, p.boxTop + BoxHeight, 6, 6)}};
+}
+
+void DrawBox(const std::string& text, int boxWidth) {
+  PixelView box = StartCanvasDrawing(TooltipCanvas);
+  if (!box.pixels) return;
+  FillRectangle(box, 0, 0, boxWidth, BoxHeight, PixelFromColour(BalloonColour));
+  DrawCanvasText(TooltipCanvas, tooltipState.font, 4, 3, text, TextColour);
+  StopCanvasDrawing(TooltipCanvas);
+}
+
+}  // namespace
+
+void LoadTooltipFont() { tooltipState.font = LoadFont("Tahoma", 10); }
+
+std::string TooltipText(const std::string& name) {
+  if (name.size() < 4) return name;
+  std::string suffix = UpperCaseAnsi(name.substr(name.size() - 4));
+  return suffix == ".LNK" || suffix == ".EXE" ? name.substr(0, name.size() - 4) : name;
+}
+
+TooltipPlacement PlaceTooltip(const TooltipInput& input) {
+  TooltipPlacement placement;
+  PlaceOnSide(SideFor(input), input, placement);
+  placement.width = input.boxWidth + placement.boxLeft + 20;
+  placement.height = WindowHeight;
+  return placement;
+}
+
+void ShowNameTooltip(int x, int y, const std::string& name) {
+  const std::string text = TooltipText(name);
+  int textWidth = 0;
+  // Text that cannot be measured leaves no box: the balloon is its arrow alone.
+  const int boxWidth = MeasureText(BackWindow, tooltipState.font, text, textWidth) ? textWidth + 8 : 0;
+  const BarItem& item = *CurrentItem();
+  const Rect plate = WindowRect(BackWindow);
+  const TooltipPlacement p = PlaceTooltip({settingsState.settings.FensterPos, plate.left, plate.top, item.DrawX,
+                                           item.DrawY, IconSize(), boxWidth, DesktopWidth(), DesktopHeight(), x, y});
+  if (!OpenWindow(TooltipWindow, p.left, p.top, p.width, p.height, "", WindowBorderless | WindowInvisible,
+                  BackWindow)) {
+    return;
+  }
+  SetWindowRegion(TooltipWindow, BalloonRegion(p, boxWidth));
+  SetWindowBackgroundColour(TooltipWindow, BalloonColour);
+  // The balloon just opened is the window being filled.
+  if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, BoxHeight) != NoGadget) DrawBox(text, boxWidth);
+  ShowWindowCommand(TooltipWindow, ShowNormal);
+}
+
+void TooltipStep(int hit) {
+  if (WindowExists(TooltipWindow)) {
+    if (hit == -1) CloseWindow(TooltipWindow);
+    return;
+  }
+  if (hit < 0) return;
+  const BarItem& item = *SelectItem(hit);
+  const Rect layer = WindowRect(IconWindow);
+  ShowNameTooltip(layer.left + IconSize() / 2 + CellSize() * hit + 5, layer.top - 45, FilePart(item.Path));
+}

@@ -1,5 +1,49 @@
+// The name balloon: a dark rounded box with the entry's name and an arrow
+// that points at the icon from the side where there is room.
 #pragma once
 
-// Opens the name balloon for the item under the mouse, and closes it when the
-// mouse leaves every icon. The balloon itself is not built yet.
+#include <array>
+#include <string>
+
+#include "platform/region.h"
+#include "platform/text.h"
+
+struct TooltipState {
+  FontHandle font = NoFont;  // Tahoma, 10 points, for the whole run
+};
+
+extern TooltipState tooltipState;
+void ResetTooltipState();
+
+// Loads the balloon's font; once, at start-up.
+void LoadTooltipFont();
+
+// The name without a final ".lnk" or ".exe" in any letter case.
+std::string TooltipText(const std::string& name);
+
+struct TooltipInput {
+  int positionMode = 0;
+  int plateX = 0, plateY = 0;  // BackWindow's screen position
+  int drawX = 0, drawY = 0;    // the item's icon on the bar
+  int iconSize = 0;
+  int boxWidth = 0;            // the text's width plus 8
+  int desktopWidth = 0, desktopHeight = 0;
+  int fallbackX = 0, fallbackY = 0;  // for a position mode without a side
+};
+
+struct TooltipPlacement {
+  int left = 0, top = 0, width = 0, height = 0;  // the window, in screen coordinates
+  int boxLeft = 0, boxTop = 0;                   // the box, in window coordinates
+  std::array<Point, 4> arrow{};
+  bool operator==(const TooltipPlacement&) const = default;
+};
+
+TooltipPlacement PlaceTooltip(const TooltipInput& input);
+
+// Opens the balloon for the current item of the list; x and y place it only
+// when the position mode has no side.
+void ShowNameTooltip(int x, int y, const std::string& name);
+
+// The main loop's rule: an open balloon stays until the mouse is over no icon;
+// with none open, the icon under the mouse gets one.
 void TooltipStep(int hit);

@@ -1,6 +1,7 @@
 #include "config/shortcut.h"
 
 #include "platform/shell.h"
+#include "platform/shell_link.h"
 
 std::string FolderOfPath(const std::string& path) {
   const size_t start = path.starts_with('"') ? 1 : 0;

@@ -25,8 +25,10 @@ struct Event {
   int number = -1;  // timer, gadget or menu item number
   int type = 0;     // gadget: the canvas event type, or GadgetChanged
   int gadgetX = 0, gadgetY = 0;  // canvas left button up: the mouse in the canvas
-  std::string dropText;  // window drop: the dropped file names, one a line
-  int dropX = 0, dropY = 0;  // window drop: screen position
+  // Window drop: the full paths, joined by one line feed each; and the drop
+  // point relative to the top-left corner of the window's client area.
+  std::string dropText;
+  int dropX = 0, dropY = 0;
 };
 
 struct Rect {

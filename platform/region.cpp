@@ -1,6 +1,8 @@
 #include "platform/region.h"
 
-Region RoundRectangleRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+#include <utility>
+
+RegionShape RoundRectangleShape(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
   RegionShape shape;
   shape.kind = RegionShape::Kind::RoundRectangle;
   shape.left = left;
@@ -9,5 +11,17 @@ Region RoundRectangleRegion(int left, int top, int right, int bottom, int ellips
   shape.bottom = bottom;
   shape.ellipseWidth = ellipseWidth;
   shape.ellipseHeight = ellipseHeight;
-  return Region{{shape}};
+  return shape;
+}
+
+Region RoundRectangleRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+  return Region{{RoundRectangleShape(left, top, right, bottom, ellipseWidth, ellipseHeight)}};
+}
+
+RegionShape WindingPolygonShape(std::vector<Point> points) {
+  RegionShape shape;
+  shape.kind = RegionShape::Kind::Polygon;
+  shape.points = std::move(points);
+  shape.winding = true;
+  return shape;
 }

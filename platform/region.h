@@ -19,7 +19,8 @@ struct RegionShape {
   // corners.
   int left = 0, top = 0, right = 0, bottom = 0;
   int ellipseWidth = 0, ellipseHeight = 0;
-  std::vector<Point> points;  // Polygon, filled by the alternate rule
+  std::vector<Point> points;  // Polygon
+  bool winding = false;       // Polygon: filled by the winding rule, else the alternate rule
   bool operator==(const RegionShape&) const = default;
 };
 
@@ -28,4 +29,6 @@ struct Region {
   bool operator==(const Region&) const = default;
 };
 
+RegionShape RoundRectangleShape(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 Region RoundRectangleRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+RegionShape WindingPolygonShape(std::vector<Point> points);

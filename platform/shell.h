@@ -33,24 +33,6 @@ std::vector<std::string> RunningProcessNames();
 // Upper case in the ANSI code page (CharUpperA).
 std::string UpperCaseAnsi(std::string text);
 
-// What a shell link file holds.
-struct ShellLink {
-  std::string target;
-  std::string arguments;
-  std::string workingDirectory;
-  std::string description;
-  int showCommand = 0;
-  int hotkey = 0;
-  std::string iconPath;
-  int iconIndex = 0;
-};
-
-// Writes the link file through the shell's link object (IShellLinkW, then
-// IPersistFile::Save), with the texts converted from the ANSI code page. True
-// when the link was handed to the shell for saving, whatever the save gave;
-// false when the link object or its IPersistFile could not be had.
-bool SaveShellLink(const ShellLink& link, const std::string& linkPath);
-
 // The path of a shell special folder (a CSIDL value) with "\" behind it;
 // empty when the system has no path for it.
 std::string SpecialFolderPath(int folder);

@@ -45,3 +45,9 @@ constexpr int SystemColourLight = 22;            // COLOR_3DLIGHT
 
 // Special folders.
 constexpr int SpecialFolderStartup = 7;  // CSIDL_STARTUP
+
+// The effects a drag allows and a drop target chooses.
+constexpr std::uint32_t DropEffectNone = 0;  // DROPEFFECT_NONE
+constexpr std::uint32_t DropEffectCopy = 1;  // DROPEFFECT_COPY
+constexpr std::uint32_t DropEffectMove = 2;  // DROPEFFECT_MOVE
+constexpr std::uint32_t DropEffectLink = 4;  // DROPEFFECT_LINK

@@ -62,6 +62,7 @@ void ReleaseGuiRuntime() {
   SimRecord("ReleaseGuiRuntime");
   Sim().windows.clear();
   Sim().gadgets.clear();
+  Sim().fonts.clear();
   Sim().timers.clear();
   Sim().runtimeStarted = false;
 }

@@ -97,12 +97,6 @@ std::string UpperCaseAnsi(std::string text) {
   return text;
 }
 
-bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
-  if (Sim().shellLinksFail) return false;
-  Sim().shellLinks[linkPath] = link;
-  return true;
-}
-
 std::string SpecialFolderPath(int folder) {
   auto found = Sim().specialFolders.find(folder);
   return found == Sim().specialFolders.end() ? std::string() : found->second + "\\";

@@ -14,6 +14,7 @@
 
 #include "platform/gui.h"
 #include "platform/shell.h"
+#include "platform/shell_link.h"
 #include "platform/region.h"
 
 struct SimWindow {
@@ -30,6 +31,15 @@ struct SimWindow {
   std::uint32_t layeredFlags = 0;
   bool hasRegion = false;
   Region region;
+  bool acceptsDrops = false;
+};
+
+struct SimText {
+  int x = 0, y = 0;
+  std::string text;
+  std::uint32_t colour = 0;
+  std::intptr_t font = 0;
+  bool operator==(const SimText&) const = default;
 };
 
 enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
@@ -50,7 +60,15 @@ struct SimGadget {
   std::vector<std::uint32_t> pixels;
   bool hovered = false;
   bool drawable = true;
+  std::vector<SimText> texts;  // drawn on a transparent background, in order
 };
+
+struct SimFont {
+  std::string face;
+  int height = 0;  // the character height, negative as the font asks for it
+};
+constexpr int SimPixelsPerInch = 96;
+constexpr int SimCharacterWidth = 7;
 
 struct SimIcon {
   int width = 0, height = 0;
@@ -85,6 +103,7 @@ struct SimDesktop {
   int capture = NoGadget;  // the canvas holding the mouse capture
   int focus = NoGadget;    // the gadget with the keyboard focus
   int gadgetsCreated = 0;
+  std::map<std::intptr_t, SimFont> fonts;
   std::vector<SimTimer> timers;
   std::deque<Event> queue;
   WindowCallback callback = nullptr;
@@ -118,10 +137,12 @@ struct SimDesktop {
   std::vector<int> colourDialogOpenings;
   std::uint32_t customColours[16] = {};
 
-  // The shell's special folders by identifier, the program's own path, and
-  // the shell links saved, by their file's path.
+  // The shell's special folders by identifier, and the program's own path.
   std::map<int, std::string> specialFolders;
   std::string modulePath = "C:\\Programme\\Vorlix\\Vorlix3.exe";
+  // Shell links by the link file's path; a target of "" has no file-system
+  // path, and a link not listed cannot be loaded. Saving fails while
+  // shellLinksFail is set.
   std::map<std::string, ShellLink> shellLinks;
   bool shellLinksFail = false;
 
@@ -157,6 +178,19 @@ void SimInputTab(bool backwards);
 
 // The gadget's record; throws when there is none.
 SimGadget& SimGadgetRecord(int gadget);
+
+// A drag from another program that ends on a window: what the source offers
+// (the shell's file list or some other data, with the DROPEFFECT values it
+// allows) and the screen point of the drop.
+struct SimDrag {
+  std::vector<std::string> names;
+  bool offersFileList = true;
+  std::uint32_t allowedEffects = 0;
+  int screenX = 0, screenY = 0;
+};
+// Drops as the system would on that window; returns the effect the target
+// chose: DropEffectCopy when it took the drop, DropEffectNone when it refused.
+std::uint32_t SimDropFiles(int window, const SimDrag& drag);
 
 // Keeps an icon and returns its handle.
 std::intptr_t SimStoreIcon(SimIcon icon);

@@ -84,25 +84,25 @@ bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
   return true;
 }
 
-// Wine raises the X window of an activated window over the windows it owns,
-// so an activated plate would hide the icon layer. Under Wine the main loop's
-// next wait, once the activation and any menu's modal loop are over, hands the
-// activation on to the visible window that the activated one owns, and Wine
-// raises that in turn. Restacking by SetWindowPos instead kept Wine from
-// opening the next context menu. On Windows owned windows always stand above
-// their owner, so there this is skipped.
+// Under Wine an activated window's X window is raised over the windows it
+// owns, so an active plate would hide the icon layer. A click that would
+// activate the plate activates the layer instead; an activation that came
+// another way is handed on at the main loop's next wait. The layer must take
+// the activation at once: handed on later, the layer's focus reaches Wine
+// while a context menu may already be open, and ends it.
 void NoteActivation(HWND hwnd) {
-  if (RunsUnderWine()) Gui().activatedOwner = hwnd;
+  if (ActivationTarget(hwnd) != hwnd) Gui().activatedOwner = hwnd;
 }
 
-void HandActivationToOwnedWindow(HWND owner) {
-  if (GetForegroundWindow() != owner) return;
-  for (const auto& [number, entry] : Gui().windows) {
-    if (GetWindow(entry.hwnd, GW_OWNER) == owner && IsWindowVisible(entry.hwnd)) {
-      SetForegroundWindow(entry.hwnd);
-      return;
-    }
-  }
+void HandActivationOn(HWND owner) {
+  if (GetForegroundWindow() == owner) SetForegroundWindow(ActivationTarget(owner));
+}
+
+LRESULT ActivateOnClick(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const HWND target = ActivationTarget(hwnd);
+  if (target == hwnd) return DefWindowProcA(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
+  SetForegroundWindow(target);
+  return MA_NOACTIVATE;
 }
 
 LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -123,6 +123,8 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
       if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
       break;
+    case WM_MOUSEACTIVATE:
+      return ActivateOnClick(hwnd, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) NoteActivation(hwnd);
       break;
@@ -138,6 +140,7 @@ LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, 
     answer = Gui().callback(window, message, static_cast<std::uintptr_t>(wParam),
                             static_cast<std::intptr_t>(lParam));
   }
+  if (message == WM_DESTROY) RevokeDragDrop(hwnd);  // a drop target lasts as long as its window
   if (message == WM_NCDESTROY) ForgetWindow(hwnd);
   if (answer != CallbackContinue) return static_cast<LRESULT>(answer);
   return HandleMessage(window, hwnd, message, wParam, lParam);
@@ -195,7 +198,7 @@ bool MessageWaiting(unsigned message) {
 }
 
 Event WaitForEvent(int timeoutMilliseconds) {
-  if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationToOwnedWindow(owner);
+  if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationOn(owner);
   MSG message;
   if (Gui().events.empty() && NextMessage(message, timeoutMilliseconds) && !MoveFocusOnTab(message)) {
     TranslateMessage(&message);

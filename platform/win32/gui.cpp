@@ -64,6 +64,14 @@ void DestroyGadget(int gadget) {
   ForgetDestroyedGadgets();
 }
 
+HWND ActivationTarget(HWND hwnd) {
+  if (!RunsUnderWine()) return hwnd;
+  for (const auto& [number, entry] : Gui().windows) {
+    if (GetWindow(entry.hwnd, GW_OWNER) == hwnd && IsWindowVisible(entry.hwnd)) return entry.hwnd;
+  }
+  return hwnd;
+}
+
 bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
 Event MakeEvent(int code, int window, int number) {
@@ -130,6 +138,7 @@ void ReleaseGuiRuntime() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
   }
   ForgetDestroyedGadgets();
+  for (HFONT font : Gui().fonts) DeleteObject(font);
   for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));

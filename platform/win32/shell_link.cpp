@@ -1,11 +1,13 @@
-// Shell links written through the shell's link object, and the shell's
-// special folders.
+// Shell links through the shell's link object: written with IShellLinkW and
+// IPersistFile::Save, resolved with IShellLinkA without any dialog.
 #include <windows.h>
 // The shell's headers need the declarations of windows.h first.
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include "platform/shell.h"
+#include <string>
+
+#include "platform/shell_link.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ bool SaveThroughPersistFile(IShellLinkW* shellLink, const std::string& linkPath)
   return true;
 }
 
+// Each step runs only after every earlier one returned S_OK. False when the
+// target path was never asked for.
+bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[261]) {
+  IPersistFile* file = nullptr;
+  bool asked = false;
+  if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
+      file->Load(Wide(linkPath).c_str(), STGM_READ) == S_OK && link->Resolve(nullptr, SLR_NO_UI) == S_OK) {
+    // S_FALSE: the target has no file-system path, and the buffer holds "".
+    asked = SUCCEEDED(link->GetPath(target, 260, nullptr, 0));
+  }
+  if (file) file->Release();
+  return asked;
+}
+
 }  // namespace
 
 bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
@@ -51,20 +67,16 @@ bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
   return handed;
 }
 
-std::string SpecialFolderPath(int folder) {
-  PIDLIST_ABSOLUTE list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &list))) return {};
-  char path[2048] = {};
-  const bool found = SHGetPathFromIDListA(list, path) && path[0];
-  CoTaskMemFree(list);
-  return found ? std::string(path) + "\\" : std::string();
-}
-
-std::string ModuleFilePath() {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) return path.substr(0, length);
-    path.resize(path.size() * 2);
+std::string ResolveShortcut(const std::string& linkPath) {
+  char target[261] = {};
+  bool resolved = false;
+  CoInitialize(nullptr);
+  IShellLinkA* link = nullptr;
+  if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                       reinterpret_cast<void**>(&link)) == S_OK) {
+    resolved = ReadTarget(link, linkPath, target);
+    link->Release();
   }
+  CoUninitialize();
+  return resolved ? std::string(target) : linkPath;
 }

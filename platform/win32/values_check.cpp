@@ -41,6 +41,11 @@ static_assert(SystemColourLight == COLOR_3DLIGHT);
 
 static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 
+static_assert(DropEffectNone == DROPEFFECT_NONE);
+static_assert(DropEffectCopy == DROPEFFECT_COPY);
+static_assert(DropEffectMove == DROPEFFECT_MOVE);
+static_assert(DropEffectLink == DROPEFFECT_LINK);
+
 // The mouse events keep their message numbers; the runtime's own codes lie
 // above every system message, so none can be taken for the other.
 static_assert(EventCloseRequest >= WM_USER && EventGadget >= WM_USER && EventMenu >= WM_USER &&

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/gui.h"
 
@@ -59,6 +60,7 @@ struct GuiState {
   ControlInput controlInput;
   WindowCallback callback = nullptr;
   COLORREF customColours[16] = {};  // the colour dialog's, for the run
+  std::vector<HFONT> fonts;  // deleted at release
   bool oleStarted = false;  // only a successful OleInitialize is undone
   HWND activatedOwner = nullptr;  // under Wine: a window activated since the last wait
 };
@@ -84,6 +86,10 @@ int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, con
 
 // True in a process that Wine runs, for workarounds that Windows never needs.
 bool RunsUnderWine();
+// The window that takes the activation meant for hwnd: hwnd itself, but under
+// Wine the first visible program window it owns (the plate's icon layer),
+// which Wine would otherwise hide behind it.
+HWND ActivationTarget(HWND hwnd);
 
 Event MakeEvent(int code, int window = NoWindow, int number = -1);
 Event MakeGadgetEvent(int gadget, int type);

@@ -57,7 +57,7 @@ HRGN ShapeRegion(const RegionShape& shape) {
     case RegionShape::Kind::Polygon: {
       std::vector<POINT> points;
       for (const Point& point : shape.points) points.push_back(POINT{point.x, point.y});
-      return CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+      return CreatePolygonRgn(points.data(), static_cast<int>(points.size()), shape.winding ? WINDING : ALTERNATE);
     }
   }
   return nullptr;
@@ -190,7 +190,7 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
 int ForegroundWindow() { return WindowNumber(GetForegroundWindow()); }
 
 void BringToForeground(int window) {
-  if (HWND hwnd = WindowHandle(window)) SetForegroundWindow(hwnd);
+  if (HWND hwnd = WindowHandle(window)) SetForegroundWindow(ActivationTarget(hwnd));
 }
 
 void AddWindowTimer(int window, int timer, int periodMilliseconds) {

@@ -64,7 +64,8 @@ TEST_F(ProgramTest, FirstStartOpensDefaultBarWithAnEmptySettingsFile) {
 TEST_F(ProgramTest, StartUpAndShutdownRunInOrder) {
   RunProgram(QuitAt(1));
   std::vector<std::string> expected = {
-      "InitGuiRuntime", "OpenWindow 10", "OpenWindow 0", "OpenWindow 1", "SetWindowCallback", "ReleaseGuiRuntime",
+      "InitGuiRuntime", "LoadFont Tahoma -13", "OpenWindow 10",     "OpenWindow 0",
+      "OpenWindow 1",   "SetWindowCallback",   "ReleaseGuiRuntime",
   };
   std::vector<std::string> actual;
   for (const std::string& line : Sim().record) {

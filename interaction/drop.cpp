@@ -1,0 +1,72 @@
+#include "interaction/drop.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "bar/items.h"
+#include "bar/layout.h"
+#include "platform/shell.h"
+#include "platform/shell_link.h"
+#include "settings/settings.h"
+
+DropState dropState;
+
+void ResetDropState() { dropState = DropState{}; }
+
+namespace {
+
+// The text up to each line feed; an empty text is one empty field.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> fields{""};
+  for (char c : text) {
+    if (c == '\n') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous) {
+  int along = 0;
+  switch (positionMode) {
+    case Top:
+    case Bottom: along = x; break;
+    case FreeHorizontal: along = x - GripStrip; break;
+    case Left:
+    case Right: along = y; break;
+    case FreeVertical: along = y - GripStrip; break;
+    default: return previous;
+  }
+  // The quotient is kept in single precision; std::round takes halves away
+  // from zero, so a drop on a cell's middle counts as its second half.
+  float cells = static_cast<float>(static_cast<double>(along) / (iconSize + 10));
+  return static_cast<int>(std::round(cells)) - 1;
+}
+
+bool IsShortcutName(const std::string& path) {
+  size_t separator = path.find_last_of("\\/");
+  std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+  size_t dot = name.find_last_of('.');
+  return dot != std::string::npos && UpperCaseAnsi(name.substr(dot + 1)) == "LNK";
+}
+
+void HandleDrop(const std::string& dropText, int x, int y) {
+  // A drop that holds no name adds nothing, rather than a blank entry.
+  if (dropText.empty()) return;
+  dropState.insertionIndex = DropInsertionIndex(settingsState.settings.FensterPos, IconSize(), x, y,
+                                                dropState.insertionIndex);
+  for (std::string path : SplitLines(dropText)) {
+    if (IsShortcutName(path)) path = ResolveShortcut(path);
+    // -1, and any index outside the list, leaves no current item: the front.
+    SelectItem(dropState.insertionIndex);
+    AddItem(path);
+  }
+  LayoutBar();
+}

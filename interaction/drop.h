@@ -1,0 +1,24 @@
+// Adding entries by dropping files, folders and shortcuts on the bar.
+#pragma once
+
+#include <string>
+
+struct DropState {
+  int insertionIndex = 0;  // of the last drop; kept for a position mode without an axis
+};
+
+extern DropState dropState;
+void ResetDropState();
+
+// The item after which a drop at (x, y) on the bar inserts, -1 for the front:
+// the gap between icons nearest the drop point along the bar. A position mode
+// outside 0 to 5 has no axis and gives `previous`.
+int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous);
+
+// True when the last component's extension is "LNK" in any letter case.
+bool IsShortcutName(const std::string& path);
+
+// Adds one entry for every name of the dropped-files text (one a line), each
+// at the drop point and so in front of the ones before it; a shortcut adds its
+// target. Then lays the bar out once.
+void HandleDrop(const std::string& dropText, int x, int y);

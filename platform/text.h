@@ -1,0 +1,22 @@
+// Fonts and text. The platform draws text; the program's own rasterizer draws
+// no glyphs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+using FontHandle = std::intptr_t;
+constexpr FontHandle NoFont = 0;
+
+// A font of the face, normal weight, not italic, default character set, with
+// the character height -MulDiv(points, LOGPIXELSY of the display, 72); NoFont
+// when it could not be made. The runtime deletes it when it is released.
+FontHandle LoadFont(const std::string& face, int points);
+
+// The width in pixels of the text in the font, measured on the window's
+// drawing surface. False when drawing on the window cannot start.
+bool MeasureText(int window, FontHandle font, const std::string& text, int& width);
+
+// Draws the text on a canvas that is being drawn on, its top-left corner at
+// (x, y), in the colour (0x00BBGGRR) on a transparent background.
+void DrawCanvasText(int gadget, FontHandle font, int x, int y, const std::string& text, std::uint32_t colour);

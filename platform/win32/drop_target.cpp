@@ -1,0 +1,108 @@
+// The OLE drop target of a window: it takes the shell's file list offered with
+// the copy effect, and turns a drop into an EventWindowDrop of its window.
+#include <windows.h>
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "platform/drop.h"
+#include "platform/win32/window_table.h"
+
+namespace {
+
+FORMATETC FileListFormat() { return FORMATETC{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
+
+bool OffersFileList(IDataObject* data) {
+  FORMATETC format = FileListFormat();
+  return data && data->QueryGetData(&format) == S_OK;
+}
+
+// Every name of the list in the ANSI code page, joined by one line feed each.
+std::string DroppedNames(HDROP drop) {
+  std::string text;
+  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT k = 0; k < count; ++k) {
+    std::string name(DragQueryFileA(drop, k, nullptr, 0), '\0');
+    DragQueryFileA(drop, k, name.data(), static_cast<UINT>(name.size() + 1));
+    if (k > 0) text += '\n';
+    text += name;
+  }
+  return text;
+}
+
+class FileDropTarget final : public IDropTarget {
+ public:
+  explicit FileDropTarget(int window) : window_(window) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (id == IID_IUnknown || id == IID_IDropTarget) {
+      *object = static_cast<IDropTarget*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+    accepts_ = OffersFileList(data);
+    *effect = Choose(*effect);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+    *effect = Choose(*effect);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragLeave() override {
+    accepts_ = false;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect) override {
+    *effect = OffersFileList(data) ? Choose(*effect) : DROPEFFECT_NONE;
+    accepts_ = false;
+    if (*effect == DROPEFFECT_COPY) QueueDrop(data, point);
+    return S_OK;
+  }
+
+ private:
+  // Copy when the source allows it; every other drag is refused.
+  DWORD Choose(DWORD allowed) const { return accepts_ && (allowed & DROPEFFECT_COPY) ? DROPEFFECT_COPY : DROPEFFECT_NONE; }
+
+  void QueueDrop(IDataObject* data, POINTL point) const {
+    FORMATETC format = FileListFormat();
+    STGMEDIUM medium{};
+    if (data->GetData(&format, &medium) != S_OK) return;
+    Event event = MakeEvent(EventWindowDrop, window_);
+    if (auto* drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
+      event.dropText = DroppedNames(drop);
+      GlobalUnlock(medium.hGlobal);
+    }
+    ReleaseStgMedium(&medium);
+    POINT client{point.x, point.y};
+    ScreenToClient(WindowHandle(window_), &client);
+    event.dropX = client.x;
+    event.dropY = client.y;
+    QueueEvent(event);
+  }
+
+  ULONG references_ = 1;
+  int window_;
+  bool accepts_ = false;
+};
+
+}  // namespace
+
+void AcceptFileDrops(int window) {
+  HWND hwnd = WindowHandle(window);
+  if (!hwnd) return;
+  auto* target = new FileDropTarget(window);
+  RegisterDragDrop(hwnd, target);  // holds its own reference while registered
+  target->Release();
+}

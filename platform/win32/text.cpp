@@ -1,0 +1,49 @@
+// Fonts, measuring text on a window and drawing it into a canvas's bitmap.
+#include <windows.h>
+
+#include "platform/text.h"
+#include "platform/win32/window_table.h"
+
+namespace {
+
+HFONT ToFont(FontHandle font) { return reinterpret_cast<HFONT>(font); }
+
+}  // namespace
+
+FontHandle LoadFont(const std::string& face, int points) {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+  if (font) Gui().fonts.push_back(font);
+  return reinterpret_cast<FontHandle>(font);
+}
+
+bool MeasureText(int window, FontHandle font, const std::string& text, int& width) {
+  HWND hwnd = WindowHandle(window);
+  HDC dc = hwnd ? GetDC(hwnd) : nullptr;
+  if (!dc) return false;
+  HGDIOBJ previous = SelectObject(dc, ToFont(font));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  width = size.cx;
+  return true;
+}
+
+void DrawCanvasText(int gadget, FontHandle font, int x, int y, const std::string& text, std::uint32_t colour) {
+  const GadgetEntry* canvas = FindGadget(gadget);
+  if (!canvas || !canvas->bitmap) return;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previousBitmap = SelectObject(dc, canvas->bitmap);
+  HGDIOBJ previousFont = SelectObject(dc, ToFont(font));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+  SelectObject(dc, previousFont);
+  SelectObject(dc, previousBitmap);
+  DeleteDC(dc);
+  GdiFlush();  // the rasterizer and the window read the bits directly
+}

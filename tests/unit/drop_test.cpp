@@ -1,0 +1,255 @@
+// Dropping files on the bar, on the simulated desktop: where the new entries
+// go, which names are resolved as shortcuts, and which drags the bar refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bar/folder_icon.h"
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "interaction/drop.h"
+#include "platform/windows_values.h"
+#include "settings/settings.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+const char* const ThreeItems = "[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b.exe\r\n2 = C:\\c.exe\r\n";
+
+Paths ItemPaths() {
+  Paths paths;
+  for (const BarItem& item : itemList.items) paths.push_back(item.Path);
+  return paths;
+}
+
+std::string Describe(const Paths& paths) {
+  std::string text;
+  for (const std::string& path : paths) text += "[" + path + "] ";
+  return text;
+}
+
+class DropTest : public SimProgramTest {
+ protected:
+  // Starts the program with the settings, drops `names` at (x, y) of
+  // BackWindow's client area on the first pass, and quits on the second. The
+  // plate as it stands on the second pass is kept in `plateAfterDrop`.
+  std::uint32_t DropAt(const std::string& settings, int x, int y, const Paths& names,
+                       std::uint32_t allowedEffects = DropEffectCopy | DropEffectMove) {
+    WriteSettingsFile(settings);
+    std::uint32_t effect = DropEffectNone;
+    RunProgram([&](int wait) {
+      const SimWindow& plate = Sim().windows.at(BackWindow);
+      if (wait == 1) effect = SimDropFiles(BackWindow, {names, true, allowedEffects, plate.x + x, plate.y + y});
+      if (wait == 2) {
+        plateAfterDrop = plate;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    return effect;
+  }
+
+  SimWindow plateAfterDrop;
+};
+
+TEST(DropInsertionIndexTest, NearestGapAlongTheBar) {
+  struct Case {
+    const char* name;
+    int mode, iconSize, x, y, expected;
+  };
+  const Case cases[] = {
+      {"first half of the first cell", Top, 32, 20, 0, -1},
+      {"second half of the first cell", Top, 32, 21, 0, 0},
+      {"first half of the second cell", Bottom, 32, 62, 30, 0},
+      {"second half of the second cell", Bottom, 32, 63, 30, 1},
+      {"far beyond the last cell", Top, 32, 125, 0, 2},
+      {"a left bar counts y only", Left, 32, 200, 63, 1},
+      {"a right bar counts y only", Right, 24, 0, 17, 0},
+      {"free horizontal, after the grip", FreeHorizontal, 32, 15 + 21, 0, 0},
+      {"free vertical, after the grip", FreeVertical, 16, 0, 15 + 13, 0},
+      {"free vertical, grip's middle", FreeVertical, 24, 0, 7, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DropInsertionIndex(c.mode, c.iconSize, c.x, c.y, 7), c.expected) << c.name;
+  }
+}
+
+TEST(DropInsertionIndexTest, GripStripOfAFreeBarGoesFirstAtEveryIconSize) {
+  for (int iconSize : {32, 24, 16}) {
+    for (int at = 0; at < GripStrip; ++at) {
+      // -2 on the outermost pixels of the 16-pixel grid; both leave no current item.
+      int expected = iconSize == 16 && at <= 2 ? -2 : -1;
+      EXPECT_EQ(DropInsertionIndex(FreeHorizontal, iconSize, at, 0, 7), expected) << iconSize << " x " << at;
+      EXPECT_EQ(DropInsertionIndex(FreeVertical, iconSize, 0, at, 7), expected) << iconSize << " y " << at;
+    }
+  }
+}
+
+TEST(DropInsertionIndexTest, ModeWithoutAnAxisKeepsThePreviousIndex) {
+  for (int mode : {-1, 6, 100}) EXPECT_EQ(DropInsertionIndex(mode, 32, 63, 63, 4), 4) << mode;
+}
+
+TEST(ShortcutNameTest, OnlyTheLastExtensionInAnyCaseCounts) {
+  struct Case {
+    const char* path;
+    bool shortcut;
+  };
+  const Case cases[] = {
+      {"C:\\Desktop\\Setup.LNK", true},     {"C:\\x\\editor.lnk", true},   {"C:/x/Mixed.Lnk", true},
+      {"C:\\x\\notes.lnk.txt", false},      {"C:\\x\\file.lnkx", false},   {"C:\\folder.lnk\\readme", false},
+      {"C:\\folder.lnk\\", false},          {"lnk", false},                {"C:\\x\\.lnk", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsShortcutName(c.path), c.shortcut) << c.path;
+}
+
+TEST_F(DropTest, NewEntryTakesTheGapNearestTheDrop) {
+  struct Case {
+    int x;
+    Paths expected;
+  };
+  const Case cases[] = {
+      {20, {"C:\\new.txt", "C:\\a.exe", "C:\\b.exe", "C:\\c.exe"}},
+      {21, {"C:\\a.exe", "C:\\new.txt", "C:\\b.exe", "C:\\c.exe"}},
+      {62, {"C:\\a.exe", "C:\\new.txt", "C:\\b.exe", "C:\\c.exe"}},
+      {63, {"C:\\a.exe", "C:\\b.exe", "C:\\new.txt", "C:\\c.exe"}},
+      {125, {"C:\\a.exe", "C:\\b.exe", "C:\\c.exe", "C:\\new.txt"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_EQ(DropAt(ThreeItems, c.x, 21, {"C:\\new.txt"}), DropEffectCopy) << c.x;
+    EXPECT_EQ(ItemPaths(), c.expected) << "x " << c.x << ": " << Describe(ItemPaths());
+    // Laid out for four entries on the pass after the drop, centred on the top edge.
+    EXPECT_EQ(plateAfterDrop.width, 4 * 42) << c.x;
+    EXPECT_EQ(plateAfterDrop.x, 960 - 84) << c.x;
+  }
+}
+
+TEST_F(DropTest, DropOnTheGripOfAFreeBarGoesFirstAtEveryIconSize) {
+  for (int size : {0, 1, 2}) {
+    for (int x : {0, 14}) {
+      SetUp();
+      std::string settings = "FensterPos = 5\r\nItemgr\xF6" "sse = " + std::to_string(size) + "\r\n" + ThreeItems;
+      DropAt(settings, x, 5, {"C:\\new.txt"});
+      EXPECT_EQ(ItemPaths().front(), "C:\\new.txt") << "size " << size << " x " << x;
+      EXPECT_EQ(ItemCount(), 4) << "size " << size << " x " << x;
+    }
+  }
+}
+
+TEST_F(DropTest, VerticalBarCountsTheDropY) {
+  DropAt(std::string("FensterPos = 3\r\n") + ThreeItems, 21, 63, {"C:\\new.txt"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\b.exe", "C:\\new.txt", "C:\\c.exe"})) << Describe(ItemPaths());
+  EXPECT_EQ(plateAfterDrop.height, 4 * 42);
+}
+
+TEST_F(DropTest, LowerRowOfAWrappedBarGivesTheIndexOfTheFirstRow) {
+  Sim().screenWidth = 200;  // four cells a row: six entries wrap into two rows
+  std::string settings = "[Items]\r\n";
+  for (int i = 0; i < 6; ++i) settings += std::to_string(i) + " = C:\\" + std::to_string(i) + ".exe\r\n";
+  DropAt(settings, 63, 42 + 21, {"C:\\new.txt"});
+  ASSERT_EQ(plateAfterDrop.height, 2 * 42);
+  EXPECT_EQ(itemList.items[2].Path, "C:\\new.txt") << Describe(ItemPaths());
+  EXPECT_EQ(ItemCount(), 7);
+}
+
+TEST_F(DropTest, EmptyBarTakesTheDropAnywhere) {
+  for (int x : {0, 41}) {
+    SetUp();
+    DropAt("", x, 30, {"C:\\only.txt"});
+    EXPECT_EQ(ItemPaths(), Paths{"C:\\only.txt"}) << x;
+  }
+}
+
+TEST_F(DropTest, NamesOfOneDropStandInReverseOrder) {
+  DropAt(ThreeItems, 63, 21, {"C:\\A.txt", "C:\\B.txt", "C:\\C.txt"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\b.exe", "C:\\C.txt", "C:\\B.txt", "C:\\A.txt", "C:\\c.exe"}))
+      << Describe(ItemPaths());
+  EXPECT_EQ(plateAfterDrop.width, 6 * 42);
+}
+
+TEST_F(DropTest, EntryAlreadyOnTheBarIsAddedAgain) {
+  DropAt(ThreeItems, 0, 21, {"C:\\b.exe"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\b.exe", "C:\\a.exe", "C:\\b.exe", "C:\\c.exe"})) << Describe(ItemPaths());
+}
+
+TEST_F(DropTest, ShortcutsAddTheirTargets) {
+  Sim().folders = {"D:\\Projekte"};
+  auto linkTo = [](const std::string& target) {
+    ShellLink link;
+    link.target = target;
+    return link;
+  };
+  Sim().shellLinks = {{"C:\\Desktop\\Setup.LNK", linkTo("C:\\Setup\\setup.exe")},
+                      {"C:\\Desktop\\Projekte.lnk", linkTo("D:\\Projekte")},
+                      {"C:\\Desktop\\Drucker.lnk", linkTo("")}};
+  DropAt("", 0, 0,
+         {"C:\\Desktop\\Setup.LNK", "C:\\Desktop\\notes.lnk.txt", "C:\\Desktop\\Projekte.lnk",
+          "C:\\Desktop\\Drucker.lnk", "C:\\Desktop\\broken.lnk"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\Desktop\\broken.lnk", "", "D:\\Projekte", "C:\\Desktop\\notes.lnk.txt",
+                                "C:\\Setup\\setup.exe"}))
+      << Describe(ItemPaths());
+  ASSERT_NE(folderIconState.icon, NoIcon);
+  EXPECT_EQ(itemList.items[2].Icon, folderIconState.icon);
+}
+
+TEST_F(DropTest, ModeWithoutAnAxisInsertsWhereThePreviousDropDid) {
+  WriteSettingsFile(ThreeItems);
+  RunProgram([&](int wait) {
+    const SimWindow& plate = Sim().windows.at(BackWindow);
+    if (wait == 1) SimDropFiles(BackWindow, {{"C:\\first.txt"}, true, DropEffectCopy, plate.x + 63, 21});
+    if (wait == 2) {
+      settingsState.settings.FensterPos = 6;  // as a hand-edited file would give it
+      SimDropFiles(BackWindow, {{"C:\\second.txt"}, true, DropEffectCopy, plate.x + 150, 21});
+    }
+    if (wait == 3) SimQueueCode(EventCloseRequest, BackWindow);
+  });
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\b.exe", "C:\\second.txt", "C:\\first.txt", "C:\\c.exe"}))
+      << Describe(ItemPaths());
+
+  SetUp();
+  DropAt(std::string("FensterPos = 6\r\n") + ThreeItems, 150, 21, {"C:\\new.txt"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\new.txt", "C:\\b.exe", "C:\\c.exe"})) << Describe(ItemPaths());
+}
+
+TEST_F(DropTest, DropWithoutNamesAddsNothing) {
+  DropAt(ThreeItems, 63, 21, {});
+  EXPECT_EQ(ItemCount(), 3);
+}
+
+TEST_F(DropTest, RefusedDragsAddNothing) {
+  struct Case {
+    const char* name;
+    int window;
+    bool fileList;
+    std::uint32_t effects;
+  };
+  const Case cases[] = {
+      {"move only", BackWindow, true, DropEffectMove},
+      {"link only", BackWindow, true, DropEffectLink},
+      {"move or link", BackWindow, true, DropEffectMove | DropEffectLink},
+      {"no file list", BackWindow, false, DropEffectCopy},
+      {"on the icon layer", IconWindow, true, DropEffectCopy},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    WriteSettingsFile(ThreeItems);
+    std::uint32_t effect = DropEffectCopy;
+    RunProgram([&](int wait) {
+      if (wait == 1) effect = SimDropFiles(c.window, {{"C:\\new.txt"}, c.fileList, c.effects, 900, 20});
+      if (wait == 2) SimQueueCode(EventCloseRequest, BackWindow);
+    });
+    EXPECT_EQ(effect, DropEffectNone) << c.name;
+    EXPECT_EQ(ItemCount(), 3) << c.name;
+  }
+}
+
+TEST_F(DropTest, DroppedEntriesAreSavedAtExit) {
+  DropAt(ThreeItems, 63, 21, {"C:\\new.txt"});
+  EXPECT_NE(ReadSettingsFile().find("[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b.exe\r\n2 = C:\\new.txt\r\n3 = C:\\c.exe\r\n"),
+            std::string::npos)
+      << ReadSettingsFile();
+}
+
+}  // namespace

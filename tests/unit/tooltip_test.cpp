@@ -1,0 +1,176 @@
+// The name balloon on the simulated desktop: its text, where it stands for
+// every position mode, what it is made of, and when it opens and closes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bar/geometry.h"
+#include "bar/tooltip.h"
+#include "sim_fixture.h"
+
+namespace {
+
+TEST(TooltipTextTest, OnlyAFinalLnkOrExeGoes) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Notepad.exe", "Notepad"}, {"Editor.LNK", "Editor"},   {"Setup.exe.lnk", "Setup.exe"},
+      {"readme.txt", "readme.txt"}, {"Projekte", "Projekte"}, {".exe", ""},
+      {"exe", "exe"},             {"Tool.Exe ", "Tool.Exe "}, {"\xE4rger.lnkx", "\xE4rger.lnkx"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TooltipText(c.name), c.shown) << c.name;
+}
+
+std::string Describe(const TooltipPlacement& p) {
+  std::string text = "window " + std::to_string(p.left) + "," + std::to_string(p.top) + " " +
+                     std::to_string(p.width) + "x" + std::to_string(p.height) + ", box at " +
+                     std::to_string(p.boxLeft) + "," + std::to_string(p.boxTop) + ", arrow";
+  for (const Point& point : p.arrow) text += " (" + std::to_string(point.x) + "," + std::to_string(point.y) + ")";
+  return text;
+}
+
+TEST(PlaceTooltipTest, EverySideOfTheIconAndTheFallback) {
+  struct Case {
+    const char* name;
+    int mode, plateX, plateY, drawX, drawY;
+    TooltipPlacement expected;
+  };
+  // 32-pixel icons, a box 68 pixels wide (text 60), a 1920 x 1080 desktop;
+  // the fallback position is (11, 22).
+  const Case cases[] = {
+      {"top: the worked example, below the icon", Top, 400, 0, 47, 5,
+       {429, 37, 88, 50, 0, 20, {{{24, 20}, {44, 20}, {34, 0}, {34, 0}}}}},
+      {"bottom: above the icon", Bottom, 400, 1038, 47, 5,
+       {429, 993, 88, 50, 0, 0, {{{24, 20}, {44, 20}, {34, 40}, {34, 40}}}}},
+      {"left: right of the icon", Left, 0, 300, 5, 47,
+       {37, 351, 116, 50, 28, 0, {{{0, 12}, {32, 0}, {32, 23}, {0, 12}}}}},
+      {"right: left of the icon", Right, 1878, 300, 5, 47,
+       {1795, 351, 88, 50, 0, 0, {{{66, 0}, {88, 12}, {88, 12}, {66, 23}}}}},
+      {"free vertical at half the desktop: left", FreeVertical, 960, 300, 5, 20,
+       {877, 324, 88, 50, 0, 0, {{{66, 0}, {88, 12}, {88, 12}, {66, 23}}}}},
+      {"free vertical one pixel left of half: right", FreeVertical, 959, 300, 5, 20,
+       {996, 324, 116, 50, 28, 0, {{{0, 12}, {32, 0}, {32, 23}, {0, 12}}}}},
+      {"free horizontal in the lower half: above", FreeHorizontal, 300, 540, 20, 5,
+       {302, 495, 88, 50, 0, 0, {{{24, 20}, {44, 20}, {34, 40}, {34, 40}}}}},
+      {"free horizontal in the upper half: below", FreeHorizontal, 300, 539, 20, 5,
+       {302, 576, 88, 50, 0, 20, {{{24, 20}, {44, 20}, {34, 0}, {34, 0}}}}},
+      {"no side: the caller's place, no arrow", 6, 400, 0, 47, 5, {11, 22, 88, 50, 0, 0, {}}},
+  };
+  for (const Case& c : cases) {
+    TooltipInput input{c.mode, c.plateX, c.plateY, c.drawX, c.drawY, 32, 68, 1920, 1080, 11, 22};
+    TooltipPlacement placement = PlaceTooltip(input);
+    EXPECT_EQ(placement, c.expected) << c.name << "\n  actual:   " << Describe(placement)
+                                     << "\n  expected: " << Describe(c.expected);
+  }
+}
+
+TEST(PlaceTooltipTest, ArrowTipTouchesTheMiddleOfTheIconsEdge) {
+  // A left bar: the tip lies on the icon's right edge, level with its middle.
+  TooltipPlacement right = PlaceTooltip({Left, 0, 300, 5, 47, 24, 40, 1920, 1080, 0, 0});
+  EXPECT_EQ(right.left + right.arrow[0].x, 5 + 24);
+  EXPECT_EQ(right.top + right.arrow[0].y, 300 + 47 + 12);
+  // A top bar with an odd box width: the tip is still over the icon's middle.
+  TooltipPlacement below = PlaceTooltip({Top, 400, 0, 47, 5, 16, 57, 1920, 1080, 0, 0});
+  EXPECT_EQ(below.left + below.arrow[2].x, 400 + 47 + 8);
+  EXPECT_EQ(below.top + below.arrow[2].y, 5 + 16);
+}
+
+// A top bar of three entries at (897, 0); entry i's hit box covers
+// x = 897 + 6 + 42 * i to 897 + 41 + 42 * i and y = 6 to 41.
+constexpr int BarLeft = 897;
+
+class TooltipProgramTest : public SimProgramTest {
+ protected:
+  void SetUp() override {
+    SimProgramTest::SetUp();
+    WriteSettingsFile("[Items]\r\n0 = C:\\Tools\\Notepad.exe\r\n1 = D:\\Projekte\r\n2 = C:\\Desktop\\Editor.LNK\r\n");
+  }
+};
+
+TEST_F(TooltipProgramTest, BalloonShowsTheNameInADarkBoxBelowTheIcon) {
+  SimWindow balloon;
+  SimGadget box;
+  SimFont font;
+  std::intptr_t fontHandle = 0;
+  RunProgram([&](int wait) {
+    // Icons have their places from the first pass's repaint on.
+    if (wait == 2) SimMoveMouse(BarLeft + 20, 20);
+    if (wait == 4) {
+      balloon = Sim().windows.at(TooltipWindow);
+      box = Sim().gadgets.at(TooltipCanvas);
+      fontHandle = tooltipState.font;
+      font = Sim().fonts.at(fontHandle);
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(font.face, "Tahoma");
+  EXPECT_EQ(font.height, -13);
+  // "Notepad": 7 characters of the sim's fixed width, plus 8.
+  const int w = 7 * SimCharacterWidth + 8;
+  EXPECT_EQ(balloon.x, BarLeft + 5 + 16 - w / 2);
+  EXPECT_EQ(balloon.y, 5 + 32);
+  EXPECT_EQ(balloon.width, w + 20);
+  EXPECT_EQ(balloon.height, 50);
+  EXPECT_EQ(balloon.title, "");
+  EXPECT_EQ(balloon.flags, WindowBorderless | WindowInvisible);
+  EXPECT_EQ(balloon.owner, BackWindow);
+  EXPECT_TRUE(balloon.visible);
+  EXPECT_EQ(balloon.background, 0x202020u);
+  Region expected{{WindingPolygonShape({{w / 2 - 10, 20}, {w / 2 + 10, 20}, {w / 2, 0}, {w / 2, 0}}),
+                   RoundRectangleShape(0, 20, w, 45, 6, 6)}};
+  EXPECT_EQ(balloon.region, expected);
+
+  EXPECT_EQ(box.window, TooltipWindow);
+  EXPECT_EQ(box.x, 0);
+  EXPECT_EQ(box.y, 20);
+  EXPECT_EQ(box.width, w);
+  EXPECT_EQ(box.height, 25);
+  for (std::uint32_t pixel : box.pixels) ASSERT_EQ(pixel, PixelFromColour(0x202020));
+  EXPECT_EQ(box.texts, (std::vector<SimText>{{4, 3, "Notepad", 0xF9F9F9, fontHandle}}));
+}
+
+TEST_F(TooltipProgramTest, BalloonOpensOnAnIconAndClosesOnlyOverNoIcon) {
+  struct Step {
+    const char* where;
+    int x, y;
+    const char* shown;  // the balloon's text on the pass after the move; nullptr for none
+  };
+  const Step steps[] = {
+      {"away from the bar", 100, 500, nullptr},
+      {"on the first icon", BarLeft + 20, 20, "Notepad"},
+      {"still on it", BarLeft + 30, 30, "Notepad"},
+      {"straight onto the second icon", BarLeft + 62, 20, "Notepad"},
+      {"in the gap between them", BarLeft + 44, 20, nullptr},
+      {"on the second icon", BarLeft + 62, 20, "Projekte"},
+      {"on the third icon's edge", BarLeft + 84 + 6, 41, "Projekte"},
+      {"below the bar", BarLeft + 62, 42, nullptr},
+      {"on the third icon", BarLeft + 84 + 41, 6, "Editor"},
+  };
+  std::vector<std::string> seen;
+  RunProgram([&](int wait) {
+    if (wait > 1) {
+      auto box = Sim().gadgets.find(TooltipCanvas);
+      seen.push_back(WindowExists(TooltipWindow) && box != Sim().gadgets.end() ? box->second.texts.at(0).text : "none");
+    }
+    size_t index = static_cast<size_t>(wait - 1);
+    if (index < std::size(steps)) {
+      SimMoveMouse(steps[index].x, steps[index].y);
+    } else {
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  ASSERT_EQ(seen.size(), std::size(steps));
+  for (size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_EQ(seen[k], steps[k].shown ? steps[k].shown : "none") << steps[k].where;
+  }
+  // Opened for the first, second and third icon; never rebuilt in place.
+  EXPECT_EQ(std::count(Sim().record.begin(), Sim().record.end(), "OpenWindow 3"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Dropping files on the real program under Wine: another program drags the
+// shell's file list onto the bar with the real mouse.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <ole2.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_support.h"
+#include "wine_support.h"
+
+namespace {
+
+// Two entries on a top bar: 84 pixels at (918, 0). (960, 21) lies in the gap
+// between their icons, at x = 42 of the plate: new entries go after the first.
+const std::string TwoEntries = "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n";
+constexpr int DropX = 960, DropY = 21;
+
+bool SaveShortcut(const std::string& linkPath, const std::string& target) {
+  CoInitialize(nullptr);
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  bool saved = false;
+  std::wstring wideTarget(target.begin(), target.end()), wideLink(linkPath.begin(), linkPath.end());
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->SetPath(wideTarget.c_str())) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    saved = SUCCEEDED(file->Save(wideLink.c_str(), TRUE));
+  }
+  if (file) file->Release();
+  if (link) link->Release();
+  CoUninitialize();
+  return saved;
+}
+
+// The drag source's window, and its process; the result file receives the
+// effect of the finished drag.
+class DragSource {
+ public:
+  DragSource(const std::string& resultFile, DWORD effects, const std::vector<std::string>& names)
+      : resultFile_(resultFile) {
+    std::remove(resultFile.c_str());
+    std::string commandLine = "\"" + std::string(VORLIX_DRAG_SOURCE) + "\" \"" + resultFile + "\" " +
+                              std::to_string(effects);
+    for (const std::string& name : names) commandLine += " \"" + name + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                              &process_);
+  }
+  ~DragSource() {
+    if (!started_) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+
+  bool WindowShown() const {
+    return started_ && WaitUntil([] {
+             HWND window = FindWindowA("DragSource", "Drag source");
+             return window && IsWindowVisible(window);
+           }, 10000);
+  }
+
+  // Holds the left button in the source's window until its drag has begun,
+  // then moves the pointer to the target in steps of about 50 pixels, as a
+  // hand would, and lets go.
+  bool DragTo(int x, int y) const {
+    const int fromX = 700, fromY = 400;
+    if (!RunOnDisplay("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
+                      " sleep 0.3 mousedown 1") ||
+        Result() != "dragging\n") {
+      return false;
+    }
+    std::string command = "xdotool";
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+      command += " mousemove " + std::to_string(fromX + (x - fromX) * step / steps) + " " +
+                 std::to_string(fromY + (y - fromY) * step / steps) + " sleep 0.15";
+    }
+    command += " sleep 0.3 mouseup 1";
+    return RunOnDisplay(command, 20000);
+  }
+
+  // The effect the drag ended with; "dragging" while it runs, "" before.
+  std::string Result(int milliseconds = 10000) const {
+    std::string result;
+    WaitUntil([&] {
+      result = ReadFileBytes(resultFile_);
+      return !result.empty() && result.back() == '\n';
+    }, milliseconds);
+    return result;
+  }
+
+  std::string FinalResult() const {
+    std::string result;
+    WaitUntil([&] { return (result = Result()) != "dragging\n"; }, 10000);
+    return result;
+  }
+
+ private:
+  std::string resultFile_;
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+bool PlateIs(const BarProcess& bar, const RECT& expected, RECT& rect) {
+  return WaitUntil([&] {
+    GetWindowRect(bar.Plate(), &rect);
+    return EqualRect(&rect, &expected);
+  }, 10000);
+}
+
+std::string Items(const BarProcess& bar) {
+  std::string file = ReadFileBytes(bar.SettingsFilePath());
+  size_t start = file.find("[Items]\r\n");
+  return start == std::string::npos ? file : file.substr(start);
+}
+
+TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
+  BarProcess bar("drop-copy", &TwoEntries);
+  const std::string folder = bar.AppData();
+  const std::string file = folder + "\\readme.txt", projects = folder + "\\Projekte", target = folder + "\\Ziel.txt";
+  const std::string shortcut = folder + "\\Editor.lnk";
+  std::ofstream(file) << "text";
+  std::ofstream(target) << "target";
+  ASSERT_TRUE(CreateDirectoryA(projects.c_str(), nullptr));
+  ASSERT_TRUE(SaveShortcut(shortcut, target));
+  ASSERT_TRUE(bar.Start());
+  RECT rect{}, twoEntries{918, 0, 1002, 42};
+  ASSERT_TRUE(PlateIs(bar, twoEntries, rect)) << rect.left << "," << rect.right;
+
+  DragSource source(folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
+  ASSERT_TRUE(source.WindowShown());
+  ASSERT_TRUE(source.DragTo(DropX, DropY));
+  EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
+  // Five entries, centred on the top edge, right after the drop.
+  RECT fiveEntries{855, 0, 1065, 42};
+  EXPECT_TRUE(PlateIs(bar, fiveEntries, rect)) << rect.left << "," << rect.right;
+
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(bar.WaitForExit(), 0u);
+  // The names stand in reverse order, the shortcut replaced by its target.
+  EXPECT_EQ(Items(bar), "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = " + target + "\r\n2 = " + projects +
+                            "\r\n3 = " + file + "\r\n4 = C:\\windows\r\n");
+}
+
+TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
+  BarProcess bar("drop-move", &TwoEntries);
+  const std::string file = bar.AppData() + "\\readme.txt";
+  std::ofstream(file) << "text";
+  ASSERT_TRUE(bar.Start());
+
+  DragSource source(bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
+  ASSERT_TRUE(source.WindowShown());
+  ASSERT_TRUE(source.DragTo(DropX, DropY));
+  EXPECT_EQ(source.FinalResult(), "0\n") << "no effect: the drop was refused";
+
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(bar.WaitForExit(), 0u);
+  EXPECT_EQ(Items(bar), TwoEntries);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The name balloon and auto-hide on the real program under Wine, driven by
+// the real mouse.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "program_support.h"
+
+namespace {
+
+// Two entries on a top bar: 84 pixels at (918, 0). The first icon covers
+// x = 923 to 954, y = 5 to 36; x = 960 lies in the gap after it.
+const std::string TwoEntries = "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n";
+
+bool MoveMouse(int x, int y) { return RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+
+struct BalloonSearch {
+  DWORD processId;
+  HWND owner;
+  HWND found;
+};
+
+BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<BalloonSearch*>(parameter);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  char title[8] = {};
+  if (processId == search->processId && GetWindow(window, GW_OWNER) == search->owner &&
+      GetWindowTextA(window, title, sizeof title) == 0 && IsWindowVisible(window)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The program's visible window with an empty title that the plate owns.
+HWND Balloon(HWND plate) {
+  BalloonSearch search{0, plate, nullptr};
+  GetWindowThreadProcessId(plate, &search.processId);
+  EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The text's width in Tahoma at 10 points, as the program measures it.
+int TahomaWidth(const std::string& text) {
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontA(-MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                           "Tahoma");
+  HGDIOBJ previous = SelectObject(screen, font);
+  SIZE size{};
+  GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return size.cx;
+}
+
+bool ContainsColourIn(const Screenshot& shot, const RECT& area, std::uint32_t colour) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (shot.Colour(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// More than a few pixels of the first icon's square differ from the plate.
+bool IconPainted(const Screenshot& shot) {
+  int unlike = 0;
+  for (int y = 5; y < 37; ++y) {
+    for (int x = 923; x < 955; ++x) unlike += shot.Colour(x, y) != 0xCDCDCD;
+  }
+  return unlike > 100;
+}
+
+TEST(ProgramTooltipTest, BalloonStandsBelowTheIconAndGoesInTheGap) {
+  ASSERT_TRUE(MoveMouse(100, 600));
+  BarProcess bar("balloon", &TwoEntries);
+  ASSERT_TRUE(bar.Start());
+  // The balloon takes the icon's place from the last repaint: wait for the
+  // first one, which shows the icon on the grey plate.
+  Screenshot shot;
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconPainted(shot); }, 10000));
+  ASSERT_TRUE(MoveMouse(938, 20));
+  HWND balloon = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }, 10000));
+
+  // "notepad": the box is the text's width plus 8, the arrow's tip over the
+  // icon's middle (x = 939) and the box below it.
+  const int w = TahomaWidth("notepad") + 8;
+  const RECT expected{939 - w / 2, 37, 939 - w / 2 + w + 20, 37 + 50};
+  RECT rect{};
+  GetWindowRect(balloon, &rect);
+  EXPECT_TRUE(EqualRect(&rect, &expected)) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom
+                                           << " for a box " << w << " wide";
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(balloon, region), ERROR);
+  EXPECT_TRUE(PtInRegion(region, w / 2, 5)) << "the arrow";
+  EXPECT_FALSE(PtInRegion(region, 2, 5)) << "beside the arrow";
+  EXPECT_TRUE(PtInRegion(region, w / 2, 32)) << "the box";
+  EXPECT_FALSE(PtInRegion(region, w + 10, 32)) << "right of the box";
+  DeleteObject(region);
+
+  // The box is dark with light text, starting 4 pixels from its left edge.
+  const RECT text{rect.left + 4, rect.top + 20 + 3, rect.left + w - 4, rect.top + 20 + 22};
+  EXPECT_TRUE(WaitUntil([&] {
+    return TakeScreenshot(shot) && shot.Colour(rect.left + 2, rect.top + 32) == 0x202020 &&
+           ContainsColourIn(shot, text, 0xF9F9F9);
+  }, 10000)) << std::hex << shot.Colour(rect.left + 2, rect.top + 32);
+
+  ASSERT_TRUE(MoveMouse(960, 20));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(balloon); }, 10000));
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(), 0u);
+}
+
+TEST(ProgramTooltipTest, AutoHiddenBarHidesWithoutTheMouseAndReturnsUnderIt) {
+  ASSERT_TRUE(MoveMouse(100, 600));
+  const std::string settings = "AutomAusblenden = 1\r\n" + TwoEntries;
+  BarProcess bar("auto-hide", &settings);
+  ASSERT_TRUE(bar.Start());
+  auto barVisible = [&](bool visible) {
+    return WaitUntil([&] {
+      return (IsWindowVisible(bar.Plate()) != FALSE) == visible && (IsWindowVisible(bar.Layer()) != FALSE) == visible;
+    }, 10000);
+  };
+  EXPECT_TRUE(barVisible(false)) << "the mouse is not over the bar";
+  // The hidden bar keeps its place: the mouse over its corner brings it back.
+  ASSERT_TRUE(MoveMouse(918, 0));
+  EXPECT_TRUE(barVisible(true)) << "the mouse is over the bar's place";
+  ASSERT_TRUE(MoveMouse(960, 300));
+  EXPECT_TRUE(barVisible(false)) << "the mouse left again";
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(), 0u);
+}
+
+}  // namespace
