@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/drop.h"
+#include "platform/win32/com_object.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -31,25 +32,9 @@ std::string DroppedNames(HDROP drop) {
   return text;
 }
 
-class FileDropTarget final : public IDropTarget {
+class FileDropTarget final : public ComObject<IDropTarget> {
  public:
   explicit FileDropTarget(int window) : window_(window) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == IID_IUnknown || id == IID_IDropTarget) {
-      *object = static_cast<IDropTarget*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     accepts_ = OffersFileList(data);
@@ -92,7 +77,6 @@ class FileDropTarget final : public IDropTarget {
     QueueEvent(event);
   }
 
-  ULONG references_ = 1;
   int window_;
   bool accepts_ = false;
 };

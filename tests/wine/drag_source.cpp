@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/com_object.h"
+
 namespace {
 
 std::vector<std::wstring> paths;
@@ -42,31 +44,7 @@ bool IsFileList(const FORMATETC* format) {
   return format->cfFormat == CF_HDROP && (format->tymed & TYMED_HGLOBAL) && format->dwAspect == DVASPECT_CONTENT;
 }
 
-template <typename Interface>
-class Unknown : public Interface {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == IID_IUnknown || id == __uuidof(Interface)) {
-      *object = static_cast<Interface*>(this);
-      this->AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-  virtual ~Unknown() = default;
-
- private:
-  ULONG references_ = 1;
-};
-
-class FileListData final : public Unknown<IDataObject> {
+class FileListData final : public ComObject<IDataObject> {
  public:
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (!IsFileList(format)) return DV_E_FORMATETC;
@@ -92,7 +70,7 @@ class FileListData final : public Unknown<IDataObject> {
 };
 
 // The drag follows the left button: releasing it drops, Escape cancels.
-class ButtonDropSource final : public Unknown<IDropSource> {
+class ButtonDropSource final : public ComObject<IDropSource> {
  public:
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
     if (escape) return DRAGDROP_S_CANCEL;
