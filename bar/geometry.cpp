@@ -1,5 +1,7 @@
 #include "bar/geometry.h"
 
+#include <algorithm>
+
 #include "settings/settings.h"
 
 BarState barState;
@@ -9,3 +11,5 @@ void ResetBarState() { barState = BarState{}; }
 int IconSize() { return settingsState.iconSize; }
 
 int CellSize() { return IconSize() + 10; }
+
+int PlateAlpha() { return std::clamp(settingsState.settings.Transparenz, 0, 255); }

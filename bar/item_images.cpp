@@ -2,10 +2,24 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
+#include "bar/running_marks.h"
+#include "platform/windows_values.h"
 
 namespace {
 
 constexpr std::uint32_t KeptAlpha = 200;
+
+// The shell's icon follows from the name's extension alone, and its buffers
+// hold MAX_PATH characters: a longer path would be cut, and its cut end could
+// show another type. It is asked about by a short name with the same
+// extension instead, or with none when the extension alone is too long.
+std::string NameForShell(const std::string& path) {
+  if (path.size() < MaxPath) return path;
+  const std::string name = FilePart(path);
+  const size_t dot = name.find_last_of('.');
+  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  return extension.size() + 1 < MaxPath ? "a" + extension : "a";
+}
 
 }  // namespace
 
@@ -32,7 +46,7 @@ ImageHandle ItemImage(IconHandle icon) {
   return image;
 }
 
-IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(path); }
+IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(NameForShell(path)); }
 
 void RenderItemImages() {
   ResetCursor();

@@ -24,7 +24,7 @@ int OpenBar(const BarPosition& position) {
     return 0;
   }
   SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
-  SetLayeredAttributes(BackWindow, 0, settings.Transparenz, LayeredAlpha);
+  SetLayeredAttributes(BackWindow, 0, PlateAlpha(), LayeredAlpha);
   SetWindowRegion(BackWindow, BarRegion(length, cell));
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
   AcceptFileDrops(BackWindow);

@@ -72,7 +72,7 @@ void ApplySettings() {
   SetWindowTopmost(BackWindow, settings.ImVordergrund != 0, true);
   RenderItemImages();
   SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
-  SetLayeredAttributes(BackWindow, 0, settings.Transparenz, LayeredAlpha);
+  SetLayeredAttributes(BackWindow, 0, PlateAlpha(), LayeredAlpha);
   ApplyAutostart(settings.Autostart);
   WriteSettingsKeys(settings);
   loopState.RedrawFlag = 1;

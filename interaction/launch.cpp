@@ -3,6 +3,7 @@
 #include "bar/hit_test.h"
 #include "bar/item_list.h"
 #include "platform/process.h"
+#include "platform/windows_values.h"
 
 namespace {
 
@@ -11,10 +12,13 @@ std::string CommandLineFor(const std::string& text) {
 }
 
 // The folder of the file: the text up to its last backslash, when there is
-// one after the first character.
+// one after the first character. A folder too long to be a current folder
+// (MAX_PATH - 1 characters with its backslash) is not given: the shell would
+// only fail on it.
 std::string WorkingFolderFor(const std::string& text) {
   size_t backslash = text.find_last_of('\\');
-  return backslash == std::string::npos || backslash == 0 ? std::string() : text.substr(0, backslash + 1);
+  if (backslash == std::string::npos || backslash == 0 || backslash + 1 >= MaxPath) return {};
+  return text.substr(0, backslash + 1);
 }
 
 }  // namespace

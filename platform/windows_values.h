@@ -3,7 +3,12 @@
 // against its Windows macro at compile time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// The longest path, terminating zero included, that the classic file and
+// shell calls hold in their buffers.
+constexpr std::size_t MaxPath = 260;  // MAX_PATH
 
 // Window messages.
 constexpr unsigned MessageMove = 0x0003;               // WM_MOVE

@@ -6,6 +6,7 @@
 
 #include "platform/shell.h"
 #include "platform/sim/sim.h"
+#include "platform/windows_values.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::uint32_t ReadLittleEndian(const std::uint8_t* at) {
 }  // namespace
 
 IconHandle ShellFileIcon(const std::string& path) {
+  if (path.size() >= MaxPath) return NoIcon;
   auto found = Sim().extensionIcons.find(Extension(path));
   return found == Sim().extensionIcons.end() ? NoIcon : found->second;
 }

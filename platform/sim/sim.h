@@ -113,7 +113,9 @@ struct SimDesktop {
   std::vector<int> windowsThatFailToOpen;
 
   // The shell: icons, the icon each file-name extension gets (".exe", or ""
-  // for a name without one), folders, and the running processes.
+  // for a name without one; a path of MAX_PATH characters or more gets none,
+  // as the real shell's buffers cannot hold it), folders, and the running
+  // processes.
   std::map<std::intptr_t, SimIcon> icons;
   std::map<std::string, std::intptr_t> extensionIcons;
   std::vector<std::string> folders;

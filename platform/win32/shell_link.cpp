@@ -5,6 +5,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/shell_link.h"
@@ -38,14 +39,17 @@ bool SaveThroughPersistFile(IShellLinkW* shellLink, const std::string& linkPath)
 }
 
 // Each step runs only after every earlier one returned S_OK. False when the
-// target path was never asked for.
+// target path was never asked for, or may have been cut.
 bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[261]) {
   IPersistFile* file = nullptr;
   bool asked = false;
   if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
       file->Load(Wide(linkPath).c_str(), STGM_READ) == S_OK && link->Resolve(nullptr, SLR_NO_UI) == S_OK) {
     // S_FALSE: the target has no file-system path, and the buffer holds "".
-    asked = SUCCEEDED(link->GetPath(target, 260, nullptr, 0));
+    // An answer that fills the buffer may have been cut (some shells then
+    // leave it without its zero, which the last element supplies): a cut
+    // path would name another file, so the link counts as unresolved.
+    asked = SUCCEEDED(link->GetPath(target, 260, nullptr, 0)) && std::strlen(target) < 259;
   }
   if (file) file->Release();
   return asked;

@@ -6,6 +6,7 @@
 #include "platform/gui.h"
 #include "platform/windows_values.h"
 
+static_assert(MaxPath == static_cast<std::size_t>(MAX_PATH));
 static_assert(MessageMove == WM_MOVE);
 static_assert(MessageClose == WM_CLOSE);
 static_assert(MessageQueryEndSession == WM_QUERYENDSESSION);

@@ -162,6 +162,29 @@ TEST_F(ItemsTest, ItemsGetTheirIconAtTheIconSize) {
   }
 }
 
+TEST_F(ItemsTest, PathsBeyondMaxPathGetTheIconOfTheirExtension) {
+  IconHandle textIcon = SimAddIcon(32, 0x00FF00, 255), plainIcon = SimAddIcon(32, 0x0000FF, 255);
+  Sim().extensionIcons[".txt"] = textIcon;
+  Sim().extensionIcons[""] = plainIcon;
+  settingsState.iconSize = 32;
+  const std::string deep = "C:\\" + std::string(300, 'f') + "\\";
+  struct Case {
+    std::string path;
+    IconHandle icon;
+  };
+  const Case cases[] = {
+      {deep + "note.txt", textIcon},
+      {"C:\\" + std::string(10000, 'n') + ".txt", textIcon},
+      {deep + "notes", plainIcon},
+      {deep + "x." + std::string(300, 't'), plainIcon},  // no shell takes such an extension
+  };
+  for (const Case& c : cases) {
+    AddItem(c.path);
+    EXPECT_EQ(CurrentItem()->Icon, c.icon) << c.path.size();
+    EXPECT_EQ(CurrentItem()->Path, c.path);
+  }
+}
+
 TEST_F(ItemsTest, RenderItemImagesReplacesEveryImage) {
   Sim().extensionIcons[""] = SimAddIcon(32, 0x0000FF, 255);
   AddPaths({"a", "b", "c"});

@@ -75,6 +75,8 @@ TEST_F(LaunchMenuTest, DoubleClickStartsTwice) {
 }
 
 TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
+  const std::string folder258 = "C:\\" + std::string(255, 'f');
+  const std::string long10000 = "C:\\" + std::string(9988, 'd') + "\\note.txt";  // 10,000 characters
   struct StartCase {
     std::string text;
     std::vector<std::string> started;
@@ -85,6 +87,10 @@ TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
       {"D:\\Projekte", {"process \"D:\\Projekte\"", "shell D:\\Projekte in D:\\"}},
       {"note.txt", {"process \"note.txt\"", "shell note.txt in "}},
       {"\\note.txt", {"process \"\\note.txt\"", "shell \\note.txt in "}},
+      // A current folder holds at most MAX_PATH - 1 characters, its backslash included.
+      {folder258 + "\\a.txt", {"process \"" + folder258 + "\\a.txt\"", "shell " + folder258 + "\\a.txt in " + folder258 + "\\"}},
+      {folder258 + "f\\a.txt", {"process \"" + folder258 + "f\\a.txt\"", "shell " + folder258 + "f\\a.txt in "}},
+      {long10000, {"process \"" + long10000 + "\"", "shell " + long10000 + " in "}},
   };
   for (const StartCase& c : cases) {
     SetUp();

@@ -91,6 +91,27 @@ TEST_F(ProgramTest, SettingsAreReadBeforeTheBarOpens) {
   EXPECT_EQ(plate.background, 255u);
 }
 
+TEST_F(ProgramTest, PlateOpacityIsHeldToWhatAWindowCanHave) {
+  struct Case {
+    const char* transparenz;
+    int alpha;
+  };
+  const Case cases[] = {{"0", 0}, {"255", 255}, {"300", 255}, {"256", 255}, {"-1", 0}, {"2147483647", 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.transparenz);
+    SetUp();
+    WriteSettingsFile("Transparenz = " + std::string(c.transparenz) + "\r\n");
+    int alpha = -1;
+    RunProgram([&](int wait) {
+      if (wait == 1) {
+        alpha = Sim().windows.at(BackWindow).alpha;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(alpha, c.alpha);
+  }
+}
+
 TEST_F(ProgramTest, InvalidIconSizeFallsBackToLargeIcons) {
   WriteSettingsFile("Itemgr\xF6sse = 7\r\n");
   int width = 0;
