@@ -12,19 +12,19 @@ std::string CommandLineFor(const std::string& text) {
 }
 
 // The folder of the file: the text up to its last backslash, when there is
-// one after the first character. A folder too long to be a current folder
-// (MAX_PATH - 1 characters with its backslash) is not given: the shell would
-// only fail on it.
+// one after the first character.
 std::string WorkingFolderFor(const std::string& text) {
   size_t backslash = text.find_last_of('\\');
-  if (backslash == std::string::npos || backslash == 0 || backslash + 1 >= MaxPath) return {};
-  return text.substr(0, backslash + 1);
+  return backslash == std::string::npos || backslash == 0 ? std::string() : text.substr(0, backslash + 1);
 }
 
 }  // namespace
 
+// The shell's buffers hold MAX_PATH characters, and a shell may overrun them
+// on a longer file name, so such a text is never handed to it: CreateProcessA
+// takes long command lines safely, and what it cannot start stays unstarted.
 void StartProgram(const std::string& text) {
-  if (StartProcess(CommandLineFor(text))) return;
+  if (StartProcess(CommandLineFor(text)) || text.size() >= MaxPath) return;
   ShellOpen(text, WorkingFolderFor(text));
 }
 

@@ -75,7 +75,7 @@ TEST_F(LaunchMenuTest, DoubleClickStartsTwice) {
 }
 
 TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
-  const std::string folder258 = "C:\\" + std::string(255, 'f');
+  const std::string fits = "C:\\" + std::string(250, 'f') + "\\a.txt";  // 259 characters
   const std::string long10000 = "C:\\" + std::string(9988, 'd') + "\\note.txt";  // 10,000 characters
   struct StartCase {
     std::string text;
@@ -87,10 +87,10 @@ TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
       {"D:\\Projekte", {"process \"D:\\Projekte\"", "shell D:\\Projekte in D:\\"}},
       {"note.txt", {"process \"note.txt\"", "shell note.txt in "}},
       {"\\note.txt", {"process \"\\note.txt\"", "shell \\note.txt in "}},
-      // A current folder holds at most MAX_PATH - 1 characters, its backslash included.
-      {folder258 + "\\a.txt", {"process \"" + folder258 + "\\a.txt\"", "shell " + folder258 + "\\a.txt in " + folder258 + "\\"}},
-      {folder258 + "f\\a.txt", {"process \"" + folder258 + "f\\a.txt\"", "shell " + folder258 + "f\\a.txt in "}},
-      {long10000, {"process \"" + long10000 + "\"", "shell " + long10000 + " in "}},
+      // The shell is never handed a text of MAX_PATH characters or more.
+      {fits, {"process \"" + fits + "\"", "shell " + fits + " in " + fits.substr(0, 254)}},
+      {fits + "t", {"process \"" + fits + "t\""}},
+      {long10000, {"process \"" + long10000 + "\""}},
   };
   for (const StartCase& c : cases) {
     SetUp();

@@ -35,11 +35,13 @@ struct HostileCase {
   RECT place;          // both bar windows
   int alpha;           // the plate's opacity
   bool shown = true;   // false where "AutomAusblenden" hides the bar from the mouse
+  int click = -1;      // an entry clicked with the real mouse, which then rests on it
 };
 
 constexpr RECT TopEmpty{960, 0, 1002, 42};
 constexpr RECT TopOne{939, 0, 981, 42};
 constexpr RECT TopTwo{918, 0, 1002, 42};
+constexpr RECT TopThree{897, 0, 1023, 42};
 constexpr RECT TopFive{855, 0, 1065, 42};
 constexpr RECT BottomOne{939, 1038, 981, 1080};
 // A "FensterPos" outside 0 to 5 puts the bar in the corner, one cell big.
@@ -117,6 +119,7 @@ std::vector<HostileCase> HostileCases() {
   const std::string megabyteNumber = "Rahmen = " + std::string(1 << 20, '9');
   const std::string groups = Lines(2500, Group), moreGroups = Lines(2500, [](int i) { return Group(2500 + i); });
   const std::string path300 = LongPath(300), path10000 = LongPath(10000);
+  const std::string name10000 = "C:\\" + std::string(9993, 'n') + ".txt";
   const std::string kept = "; kept\r\nFensterPos = 1\r\n[Items]\r\n0 = C:\\a.exe\r\n";
   return {
       {"garbage", Setup::SettingsFile,
@@ -149,15 +152,20 @@ std::vector<HostileCase> HostileCases() {
        "4 = \r\n",
        TopFive, 200},
       {"path-300", Setup::SettingsFile, "[Items]\r\n0 = " + path300 + "\r\n",
-       "X = 939\r\nY = 0\r\n[Items]\r\n0 = " + path300 + "\r\n", TopOne, 200},
-      {"path-10000", Setup::SettingsFile, "[Items]\r\n0 = " + path10000 + "\r\n1 = " + path10000 + "\\\r\n",
-       "X = 918\r\nY = 0\r\n[Items]\r\n0 = " + path10000 + "\r\n1 = " + path10000 + "\\\r\n", TopTwo, 200},
-      {"every-key-minus-one", Setup::SettingsFile, EveryKeyAt("-1", "-1", "-1"), EveryKeyAt("-1", "0", "0"), Corner, 0, false},
+       "X = 939\r\nY = 0\r\n[Items]\r\n0 = " + path300 + "\r\n", TopOne, 200, true, 0},
+      // The last entry's name alone is 10,000 characters long.
+      {"path-10000", Setup::SettingsFile,
+       "[Items]\r\n0 = " + path10000 + "\r\n1 = " + path10000 + "\\\r\n2 = " + name10000 + "\r\n",
+       "X = 897\r\nY = 0\r\n[Items]\r\n0 = " + path10000 + "\r\n1 = " + path10000 + "\\\r\n2 = " + name10000 +
+           "\r\n",
+       TopThree, 200, true, 2},
+      {"every-key-minus-one", Setup::SettingsFile, EveryKeyAt("-1", "-1", "-1"), EveryKeyAt("-1", "0", "0"), Corner,
+       0, false},
       {"every-key-zero", Setup::SettingsFile, EveryKeyAt("0", "0", "0"), EveryKeyAt("0", "960", "0"), TopEmpty, 0},
-      {"every-key-max", Setup::SettingsFile, EveryKeyAt("2147483647", "2147483647", "2147483647"), EveryKeyAt("2147483647", "0", "0"),
-       Corner, 255, false},
-      {"every-key-min", Setup::SettingsFile, EveryKeyAt("-2147483648", "-2147483648", "-2147483648"), EveryKeyAt("-2147483648", "0", "0"),
-       Corner, 0, false},
+      {"every-key-max", Setup::SettingsFile, EveryKeyAt("2147483647", "2147483647", "2147483647"),
+       EveryKeyAt("2147483647", "0", "0"), Corner, 255, false},
+      {"every-key-min", Setup::SettingsFile, EveryKeyAt("-2147483648", "-2147483648", "-2147483648"),
+       EveryKeyAt("-2147483648", "0", "0"), Corner, 0, false},
       // Beyond 32 bits the numbers saturate instead of wrapping to Bottom and 200.
       {"numbers-beyond-32-bits", Setup::SettingsFile, "FensterPos = 4294967297\r\nTransparenz = 4294967496\r\n",
        "FensterPos = 4294967297\r\nTransparenz = 4294967496\r\nX = 0\r\nY = 0\r\n", Corner, 255},
@@ -215,6 +223,8 @@ std::string FirstDifference(const std::string& got, const std::string& expected)
          std::to_string(at) + ": got \"" + got.substr(at, 40) + "\", expected \"" + expected.substr(at, 40) + "\"";
 }
 
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
 class ProgramHostileTest : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(ProgramHostileTest, StartsShowsEndsAndKeepsTheLinesItDoesNotOwn) {
@@ -228,6 +238,14 @@ TEST_P(ProgramHostileTest, StartsShowsEndsAndKeepsTheLinesItDoesNotOwn) {
   EXPECT_TRUE(bar.WaitForPlace(c.place));
   EXPECT_TRUE(WaitUntil([&] { return Shown(bar) == c.shown; }, 10000));
   EXPECT_EQ(PlateAlpha(bar.Plate()), c.alpha);
+  if (c.click >= 0) {
+    const int x = c.place.left + c.click * 42 + 21;
+    ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(x) + " 21 click 1"));
+    // The start failed silently, and the bar still answers.
+    EXPECT_TRUE(WaitUntil([&] {
+      return Shown(bar) && SendMessageTimeoutA(bar.Plate(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    }));
+  }
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(bar.WaitForExit(10000), 0u);
   if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
