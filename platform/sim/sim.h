@@ -114,7 +114,7 @@ struct SimDesktop {
 
   // The shell: icons, the icon each file-name extension gets (".exe", or ""
   // for a name without one; a path of MAX_PATH characters or more gets none,
-  // as the real shell's buffers cannot hold it), folders, and the running
+  // since the real shell cannot take it whole), folders, and the running
   // processes.
   std::map<std::intptr_t, SimIcon> icons;
   std::map<std::string, std::intptr_t> extensionIcons;
