@@ -62,10 +62,14 @@ void HandleDrop(const std::string& dropText, int x, int y) {
   if (dropText.empty()) return;
   dropState.insertionIndex = DropInsertionIndex(settingsState.settings.FensterPos, IconSize(), x, y,
                                                 dropState.insertionIndex);
+  // -1, and any index outside the list, means the front. That is decided once
+  // for the whole drop: an index just past the end would name one of the new
+  // entries after the first and split the drop's names over two gaps.
+  const int index = dropState.insertionIndex;
+  const int after = index >= 0 && index < ItemCount() ? index : -1;
   for (std::string path : SplitLines(dropText)) {
     if (IsShortcutName(path)) path = ResolveShortcut(path);
-    // -1, and any index outside the list, leaves no current item: the front.
-    SelectItem(dropState.insertionIndex);
+    SelectItem(after);
     AddItem(path);
   }
   LayoutBar();

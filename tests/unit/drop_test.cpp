@@ -169,6 +169,16 @@ TEST_F(DropTest, NamesOfOneDropStandInReverseOrder) {
   EXPECT_EQ(plateAfterDrop.width, 6 * 42);
 }
 
+// The second half of an empty bar's only cell gives index 0, which names no
+// entry before the drop but would name its first new one.
+TEST_F(DropTest, NamesOfOneDropOnAnEmptyBarStandInReverseOrderWhereverItFalls) {
+  for (int x : {0, 20, 21, 41}) {
+    SetUp();
+    DropAt("", x, 21, {"C:\\A.txt", "C:\\B.txt", "C:\\C.txt"});
+    EXPECT_EQ(ItemPaths(), (Paths{"C:\\C.txt", "C:\\B.txt", "C:\\A.txt"})) << "x " << x << ": " << Describe(ItemPaths());
+  }
+}
+
 TEST_F(DropTest, EntryAlreadyOnTheBarIsAddedAgain) {
   DropAt(ThreeItems, 0, 21, {"C:\\b.exe"});
   EXPECT_EQ(ItemPaths(), (Paths{"C:\\b.exe", "C:\\a.exe", "C:\\b.exe", "C:\\c.exe"})) << Describe(ItemPaths());

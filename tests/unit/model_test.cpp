@@ -253,7 +253,9 @@ void ModelTest::Drop() {
   const int length = look.AlongWidth() ? plate.width : plate.height;
   const int middle = look.Grip() + gap * look.Cell();
   const int reach = look.Cell() / 2 - 1;
-  const int low = std::max(0, middle - reach), high = std::min(length - 1, middle + reach);
+  // An empty bar is all one gap.
+  const int low = count == 0 ? 0 : std::max(0, middle - reach);
+  const int high = count == 0 ? length - 1 : std::min(length - 1, middle + reach);
   if (high < low) {
     failure = "the bar is " + std::to_string(length) + " pixels long, too short for gap " + std::to_string(gap);
     return;
