@@ -2,6 +2,7 @@
 // go, which names are resolved as shortcuts, and which drags the bar refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,13 @@ TEST(DropInsertionIndexTest, GripStripOfAFreeBarGoesFirstAtEveryIconSize) {
       EXPECT_EQ(DropInsertionIndex(FreeVertical, iconSize, 0, at, 7), expected) << iconSize << " y " << at;
     }
   }
+}
+
+// The grip's width taken from the lowest coordinate does not wrap round to
+// the far end of the bar.
+TEST(DropInsertionIndexTest, LowestCoordinateOfAFreeBarStillMeansTheFront) {
+  EXPECT_LT(DropInsertionIndex(FreeHorizontal, 16, INT32_MIN, 0, 0), -1);
+  EXPECT_LT(DropInsertionIndex(FreeVertical, 32, 0, INT32_MIN, 0), -1);
 }
 
 TEST(DropInsertionIndexTest, ModeWithoutAnAxisKeepsThePreviousIndex) {
