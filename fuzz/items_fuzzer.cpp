@@ -39,13 +39,17 @@ bool IsItemsHeader(const PrefsLine& line) {
   return true;
 }
 
-std::string_view TrimTrailing(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && IsBlank(text.back())) text.pop_back();
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 // The entries the file holds: the values of the key lines of its first group
-// "Items" (any letter case), in file order, whatever their keys.
+// "Items" (any letter case), in file order, whatever their keys; decoded in a
+// UTF-8 file, and without blanks around them.
 std::vector<std::string> EntriesInFile(std::string_view bytes) {
   const bool utf8 = bytes.starts_with(kUtf8Mark);
   if (utf8) bytes.remove_prefix(kUtf8Mark.size());
@@ -55,8 +59,8 @@ std::vector<std::string> EntriesInFile(std::string_view bytes) {
   while (at < lines.size() && !IsItemsHeader(lines[at])) ++at;
   for (++at; at < lines.size() && lines[at].kind != PrefsLineKind::Header; ++at) {
     if (lines[at].kind != PrefsLineKind::Key) continue;
-    const std::string_view value = TrimTrailing(lines[at].value);
-    entries.push_back(utf8 ? FromUtf8(value) : std::string(value));
+    const std::string_view value = lines[at].value;
+    entries.push_back(Trimmed(utf8 ? FromUtf8(value) : std::string(value)));
   }
   return entries;
 }
