@@ -118,8 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(*MemoryFileBytes(kSettingsFile) == content, "a file that could not be read keeps its bytes");
     return 0;
   }
+  // Read-only files and UTF-16 files are never written.
+  const bool utf16 = content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF");
+  const bool written = readable && !readOnly && !utf16;
   std::vector<std::string> stored;
-  for (const std::string& entry : expected) stored.push_back(AsStored(entry));
+  for (const std::string& entry : expected) stored.push_back(written ? AsStored(entry) : entry);
   Require(LoadAfreshFromFile() == stored, "a save and a load keep every entry in order");
   return 0;
 }

@@ -89,6 +89,11 @@ void ReadFileGroups(const ParsedFile& parsed) {
   }
 }
 
+// A value as a read gives it back. One written with blanks in front keeps
+// them in the file until the next read drops them, so a later rewrite of the
+// file would change its line.
+std::string ReadableValue(std::string_view text) { return std::string(TrimBlanks(StorableValue(text))); }
+
 // Returns the value of the last write, which went to key "1" of "Items".
 std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::int32_t number) {
   PrefsSelectGroup("");
@@ -96,7 +101,7 @@ std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::
   Require(PrefsReadInt("X", number + 1) == number, "a written number reads back");
 
   const std::string key = parsed.lines.empty() ? "Path" : CallerText(parsed.lines.front().text, parsed.utf8);
-  const std::string value(content.substr(0, 64));
+  const std::string value = ReadableValue(content.substr(0, 64));
   PrefsWriteString(key, value);
   if (IsStorableKey(key)) {
     Require(PrefsKeyValue() == TrimBlanks(StorableValue(value)), "a written text reads back");
@@ -108,8 +113,8 @@ std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::
     break;
   }
   PrefsSelectGroup("Items");
-  PrefsWriteString("0", std::string(content.substr(content.size() / 2, 32)));
-  const std::string last(content.substr(content.size() / 3, 48));
+  PrefsWriteString("0", ReadableValue(content.substr(content.size() / 2, 32)));
+  const std::string last = ReadableValue(content.substr(content.size() / 3, 48));
   PrefsWriteString("1", last);
   return last;
 }
