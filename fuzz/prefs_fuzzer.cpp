@@ -100,7 +100,9 @@ std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::
   PrefsWriteInt("X", number);
   Require(PrefsReadInt("X", number + 1) == number, "a written number reads back");
 
-  const std::string key = parsed.lines.empty() ? "Path" : CallerText(parsed.lines.front().text, parsed.utf8);
+  // Blanks around a key are written as given and dropped by the next read, like those in front of a value.
+  const std::string key =
+      parsed.lines.empty() ? "Path" : std::string(TrimBlanks(CallerText(parsed.lines.front().text, parsed.utf8)));
   const std::string value = ReadableValue(content.substr(0, 64));
   PrefsWriteString(key, value);
   if (IsStorableKey(key)) {
