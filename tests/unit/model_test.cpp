@@ -108,11 +108,13 @@ class ModelTest : public ConfigProgramTest {
 
   int Pick(int count) { return static_cast<int>(rng() % static_cast<unsigned>(count)); }
   void PrepareDesktop();
+  void StartAfresh();
   void Note(const std::string& step) { steps.push_back(step); }
   bool SettingsFileIsThere() const { return std::filesystem::exists(SettingsFile()); }
 
   // One run of the program, from start to exit or session end.
   void RunOnce();
+  void CheckLastStart();
   void OnIdleWait();
   void CheckBar(const char* when);
   void ChooseStep();
@@ -149,10 +151,8 @@ std::string ModelTest::RunSequence(unsigned seed) {
   steps.clear();
   failure.clear();
   stepsLeft = StepsPerSequence;
-  while (failure.empty()) {
-    RunOnce();
-    if (stepsLeft == 0 && failure.empty()) break;
-  }
+  while (failure.empty() && stepsLeft > 0) RunOnce();
+  if (failure.empty()) CheckLastStart();
   if (failure.empty()) return "";
   std::ostringstream report;
   report << "sequence with seed " << seed << " (VORLIX_MODEL_SEED=" << seed << "): " << failure << "\nsteps:\n";
@@ -160,10 +160,14 @@ std::string ModelTest::RunSequence(unsigned seed) {
   return report.str();
 }
 
-void ModelTest::RunOnce() {
+void ModelTest::StartAfresh() {
   ResetProgramState();
   SimReset();
   PrepareDesktop();
+}
+
+void ModelTest::RunOnce() {
+  StartAfresh();
   stages.clear();
   checkPending = true;  // the start brings back what the model kept
   checkWhen = "after the start";
@@ -175,17 +179,12 @@ void ModelTest::RunOnce() {
   } catch (const ProcessEnded&) {
   }
   model.Restart();
-  // The last run ends as a restart; its start is the final check.
-  if (stepsLeft == 0 && failure.empty()) {
-    ResetProgramState();
-    SimReset();
-    PrepareDesktop();
-    RunProgram(QuitAt(2));
-    if (BarEntries() != model.running) {
-      failure = "after the last start the bar holds " + Describe(BarEntries()) + ", the user expects " +
-                Describe(model.running);
-    }
-  }
+}
+
+void ModelTest::CheckLastStart() {
+  StartAfresh();
+  RunProgram(QuitAt(2));
+  CheckBar("after the last start");
 }
 
 // At a wait with nothing queued, everything done so far has been handled.
