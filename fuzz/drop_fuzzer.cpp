@@ -146,7 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < added; ++k) {
     Require(after[gap + k] == ExpectedEntry(names[added - 1 - k]), "the names stand in reverse order, resolved");
   }
-  for (std::size_t k = gap; k < before.size(); ++k) Require(after[k + added] == before[k], "entries after the gap stay");
+  for (std::size_t k = gap; k < before.size(); ++k) {
+    Require(after[k + added] == before[k], "entries after the gap stay");
+  }
 
   const int edge = IconSize();
   for (std::size_t k = gap; k < gap + added; ++k) {

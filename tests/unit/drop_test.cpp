@@ -183,7 +183,8 @@ TEST_F(DropTest, NamesOfOneDropOnAnEmptyBarStandInReverseOrderWhereverItFalls) {
   for (int x : {0, 20, 21, 41}) {
     SetUp();
     DropAt("", x, 21, {"C:\\A.txt", "C:\\B.txt", "C:\\C.txt"});
-    EXPECT_EQ(ItemPaths(), (Paths{"C:\\C.txt", "C:\\B.txt", "C:\\A.txt"})) << "x " << x << ": " << Describe(ItemPaths());
+    EXPECT_EQ(ItemPaths(), (Paths{"C:\\C.txt", "C:\\B.txt", "C:\\A.txt"}))
+        << "x " << x << ": " << Describe(ItemPaths());
   }
 }
 

@@ -338,7 +338,8 @@ void ModelTest::Quit() {
   });
 }
 
-// What the system sends every window of the program when the session ends; after WM_ENDSESSION it may end the process at once.
+// What the system sends every window of the program when the session ends;
+// after WM_ENDSESSION it may end the process at once.
 void ModelTest::EndSession(bool cancelled) {
   Note(cancelled ? "session end, cancelled" : "session end");
   if (!cancelled) model.Save();
