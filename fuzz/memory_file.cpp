@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/file.h"
+#include "platform/sim/file_faults.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct MemoryFileState {
   std::map<std::string, MemoryFile> files;
   std::map<std::intptr_t, OpenMemoryFile> handles;
   std::intptr_t nextHandle = 1;
+  bool readsFail = false;
 };
 
 MemoryFileState memory;
@@ -50,6 +52,8 @@ const std::string* MemoryFileBytes(const std::string& path) {
 
 void ClearMemoryFiles() { memory = MemoryFileState{}; }
 
+void SimulateFileReadFailures(bool on) { memory.readsFail = on; }
+
 FileHandle OpenExistingFile(const std::string& path, FileAccess access, FileSharing) {
   const auto found = memory.files.find(path);
   if (found == memory.files.end()) return {};
@@ -67,7 +71,7 @@ FileHandle CreateEmptyFile(const std::string& path) {
 
 bool ReadWholeFile(FileHandle file, std::string& content) {
   const MemoryFile* behind = FileBehind(file);
-  if (!behind) return false;
+  if (!behind || memory.readsFail) return false;
   content = behind->bytes;
   return true;
 }

@@ -10,5 +10,6 @@ void PutMemoryFile(const std::string& path, const std::string& bytes, bool readO
 // Null when there is no such file.
 const std::string* MemoryFileBytes(const std::string& path);
 
-// No files and no open handles.
+// No files, no open handles, and reads that work. SimulateFileReadFailures
+// (platform/sim/file_faults.h) makes every read fail, as a disk error would.
 void ClearMemoryFiles();

@@ -89,14 +89,21 @@ void ReadFileGroups(const ParsedFile& parsed) {
   }
 }
 
+// A value as a read gives it back. One written with blanks in front keeps
+// them in the file until the next read drops them, so a later rewrite of the
+// file would change its line.
+std::string ReadableValue(std::string_view text) { return std::string(TrimBlanks(StorableValue(text))); }
+
 // Returns the value of the last write, which went to key "1" of "Items".
 std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::int32_t number) {
   PrefsSelectGroup("");
   PrefsWriteInt("X", number);
   Require(PrefsReadInt("X", number + 1) == number, "a written number reads back");
 
-  const std::string key = parsed.lines.empty() ? "Path" : CallerText(parsed.lines.front().text, parsed.utf8);
-  const std::string value(content.substr(0, 64));
+  // Blanks around a key are written as given and dropped by the next read, like those in front of a value.
+  const std::string key =
+      parsed.lines.empty() ? "Path" : std::string(TrimBlanks(CallerText(parsed.lines.front().text, parsed.utf8)));
+  const std::string value = ReadableValue(content.substr(0, 64));
   PrefsWriteString(key, value);
   if (IsStorableKey(key)) {
     Require(PrefsKeyValue() == TrimBlanks(StorableValue(value)), "a written text reads back");
@@ -108,8 +115,8 @@ std::string ChangeFile(const ParsedFile& parsed, std::string_view content, std::
     break;
   }
   PrefsSelectGroup("Items");
-  PrefsWriteString("0", std::string(content.substr(content.size() / 2, 32)));
-  const std::string last(content.substr(content.size() / 3, 48));
+  PrefsWriteString("0", ReadableValue(content.substr(content.size() / 2, 32)));
+  const std::string last = ReadableValue(content.substr(content.size() / 3, 48));
   PrefsWriteString("1", last);
   return last;
 }

@@ -3,6 +3,7 @@
 #include "app/loop_state.h"
 #include "bar/geometry.h"
 #include "bar/hit_test.h"
+#include "bar/item_images.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
 #include "bar/layout.h"
@@ -12,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/windows_values.h"
 #include "settings/persistence.h"
+#include "settings/settings.h"
 
 ContextMenuState contextMenuState;
 
@@ -63,10 +65,18 @@ void RemoveTargetItem() {
 }
 
 // The window shows what the settings file holds, not what was changed in an
-// earlier window and never applied.
+// earlier window and never applied. The file's values replace those in
+// memory; a position or icon size that differs from the bar's (a read-only
+// file keeps the ones applied before it) is put into effect at once, or the
+// bar would paint, hit-test and take drops by cells it does not have.
 void OpenSettings() {
+  const int position = settingsState.settings.FensterPos, iconSize = IconSize();
   OpenConfigWindow();
   LoadSettings();
+  if (settingsState.settings.FensterPos == position && IconSize() == iconSize) return;
+  LayoutBar();
+  RenderItemImages();
+  loopState.RedrawFlag = 1;
 }
 
 }  // namespace

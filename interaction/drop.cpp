@@ -34,19 +34,20 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }  // namespace
 
 int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous) {
-  int along = 0;
+  // In double: the grip's width taken from the lowest coordinate must not overflow.
+  double along = 0;
   switch (positionMode) {
     case Top:
     case Bottom: along = x; break;
-    case FreeHorizontal: along = x - GripStrip; break;
+    case FreeHorizontal: along = x - static_cast<double>(GripStrip); break;
     case Left:
     case Right: along = y; break;
-    case FreeVertical: along = y - GripStrip; break;
+    case FreeVertical: along = y - static_cast<double>(GripStrip); break;
     default: return previous;
   }
   // The quotient is kept in single precision; std::round takes halves away
   // from zero, so a drop on a cell's middle counts as its second half.
-  float cells = static_cast<float>(static_cast<double>(along) / (iconSize + 10));
+  float cells = static_cast<float>(along / (iconSize + 10));
   return static_cast<int>(std::round(cells)) - 1;
 }
 
@@ -62,10 +63,14 @@ void HandleDrop(const std::string& dropText, int x, int y) {
   if (dropText.empty()) return;
   dropState.insertionIndex = DropInsertionIndex(settingsState.settings.FensterPos, IconSize(), x, y,
                                                 dropState.insertionIndex);
+  // -1, and any index outside the list, means the front. That is decided once
+  // for the whole drop: an index just past the end would name one of the new
+  // entries after the first and split the drop's names over two gaps.
+  const int index = dropState.insertionIndex;
+  const int after = index >= 0 && index < ItemCount() ? index : -1;
   for (std::string path : SplitLines(dropText)) {
     if (IsShortcutName(path)) path = ResolveShortcut(path);
-    // -1, and any index outside the list, leaves no current item: the front.
-    SelectItem(dropState.insertionIndex);
+    SelectItem(after);
     AddItem(path);
   }
   LayoutBar();

@@ -58,8 +58,9 @@ void SaveItems() {
   Rect plate = WindowRect(BackWindow);
   PrefsWriteInt(SettingsKey::X, plate.left);
   PrefsWriteInt(SettingsKey::Y, plate.top);
-  PrefsRemoveGroup("Items");
-  PrefsSelectGroup("Items");
+  // Every group of that name goes: a second one in a hand-edited file would
+  // otherwise be the one the next start loads.
+  while (PrefsSelectGroup("Items")) PrefsRemoveGroup("Items");
   ResetCursor();
   while (const BarItem* item = NextItem()) PrefsWriteString(std::to_string(CurrentIndex()), item->Path);
   PrefsClose();

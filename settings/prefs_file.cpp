@@ -232,6 +232,8 @@ bool PrefsNextKey() {
 
 std::string PrefsKeyValue() {
   if (state.cursor == kNoLine || state.lines[state.cursor].kind != PrefsLineKind::Key) return {};
-  const std::string_view value = TrimBlanks(state.lines[state.cursor].value);
-  return state.utf8 ? FromUtf8(value) : std::string(value);
+  // Decoded before it is trimmed: a stray byte that the decoding drops must
+  // not leave a blank at the end, which the next read would lose.
+  const std::string_view value = state.lines[state.cursor].value;
+  return std::string(TrimBlanks(state.utf8 ? FromUtf8(value) : std::string(value)));
 }

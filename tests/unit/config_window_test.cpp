@@ -1,6 +1,7 @@
 // The configuration window on the simulated desktop: its gadgets, and the
 // settings it shows when "Einstellungen" opens it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,8 @@
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config_test_support.h"
+#include "bar/item_list.h"
+#include "platform/image.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
 
@@ -152,6 +155,34 @@ TEST_F(ConfigWindowTest, OpeningAgainRereadsTheFileAndDropsUnappliedChanges) {
   EXPECT_EQ(positionSetting, 2) << "the file replaces the settings in memory";
   EXPECT_EQ(shownPosition, 2);
   EXPECT_EQ(topmost, 0);
+}
+
+// A read-only file keeps the position and icon size applied before it; opening
+// the window takes the file's back into memory and so lays the bar out by them.
+TEST_F(ConfigWindowTest, OpeningOverAReadOnlyFileLaysTheBarOutByTheFile) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b.exe\r\n");
+  chmod(SettingsFile().c_str(), 0444);
+  Sim().extensionIcons[".exe"] = SimAddIcon(32, 0x0000FF, 255);
+  Rect appliedPlate, reopenedPlate;
+  int imageEdge = 0;
+  RunActions({ChooseSettings,
+              [] {
+                SetGadgetState(PositionCombo, Left);
+                SetGadgetState(IconSizeCombo, 2);
+                ClickGadget(SaveButton);
+              },
+              [&] {
+                appliedPlate = WindowRect(BackWindow);
+                ChooseSettings();
+              },
+              [&] {
+                reopenedPlate = WindowRect(BackWindow);
+                imageEdge = ImagePixels(itemList.items[1].Image).width;
+              }});
+  EXPECT_EQ(appliedPlate, (Rect{0, 540 - 26, 26, 540 + 26}));
+  EXPECT_EQ(settingsState.settings.FensterPos, Top);
+  EXPECT_EQ(reopenedPlate, (Rect{960 - 42, 0, 960 + 42, 42}));
+  EXPECT_EQ(imageEdge, 32);
 }
 
 TEST_F(ConfigWindowTest, CloseBoxClosesOnlyTheWindowAndAppliesNothing) {

@@ -2,6 +2,7 @@
 // go, which names are resolved as shortcuts, and which drags the bar refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ TEST(DropInsertionIndexTest, GripStripOfAFreeBarGoesFirstAtEveryIconSize) {
   }
 }
 
+// The grip's width taken from the lowest coordinate does not wrap round to
+// the far end of the bar.
+TEST(DropInsertionIndexTest, LowestCoordinateOfAFreeBarStillMeansTheFront) {
+  EXPECT_LT(DropInsertionIndex(FreeHorizontal, 16, INT32_MIN, 0, 0), -1);
+  EXPECT_LT(DropInsertionIndex(FreeVertical, 32, 0, INT32_MIN, 0), -1);
+}
+
 TEST(DropInsertionIndexTest, ModeWithoutAnAxisKeepsThePreviousIndex) {
   for (int mode : {-1, 6, 100}) EXPECT_EQ(DropInsertionIndex(mode, 32, 63, 63, 4), 4) << mode;
 }
@@ -167,6 +175,17 @@ TEST_F(DropTest, NamesOfOneDropStandInReverseOrder) {
   EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\b.exe", "C:\\C.txt", "C:\\B.txt", "C:\\A.txt", "C:\\c.exe"}))
       << Describe(ItemPaths());
   EXPECT_EQ(plateAfterDrop.width, 6 * 42);
+}
+
+// The second half of an empty bar's only cell gives index 0, which names no
+// entry before the drop but would name its first new one.
+TEST_F(DropTest, NamesOfOneDropOnAnEmptyBarStandInReverseOrderWhereverItFalls) {
+  for (int x : {0, 20, 21, 41}) {
+    SetUp();
+    DropAt("", x, 21, {"C:\\A.txt", "C:\\B.txt", "C:\\C.txt"});
+    EXPECT_EQ(ItemPaths(), (Paths{"C:\\C.txt", "C:\\B.txt", "C:\\A.txt"}))
+        << "x " << x << ": " << Describe(ItemPaths());
+  }
 }
 
 TEST_F(DropTest, EntryAlreadyOnTheBarIsAddedAgain) {

@@ -90,6 +90,14 @@ TEST_F(PersistenceTest, ExitKeepsCommentsForeignKeysAndGroupsAndPutsItemsLast) {
             "[Items]\r\n0 = C:\\a.exe\r\n");
 }
 
+// Only the first group "Items" is loaded; a save replaces them all, so that
+// the next start shows the entries the bar had.
+TEST_F(PersistenceTest, ExitReplacesEveryItemsGroup) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n[Other]\r\nk = v\r\n[ITEMS]\r\n0 = C:\\gone.exe\r\n1 = C:\\b.exe\r\n");
+  RunToExit();
+  EXPECT_EQ(ReadSettingsFile(), "X = 939\r\nY = 0\r\n[Other]\r\nk = v\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+}
+
 TEST_F(PersistenceTest, ExitWithNoItemsLeavesNoItemsGroup) {
   WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n");
   RunToExit([](int wait) {

@@ -128,6 +128,8 @@ TEST_F(PrefsFileTest, EnumeratesTheKeyLinesOfTheSelectedGroup) {
       {"keys are not looked at", "[Items]\r\n7 = a\r\n7 = b\r\nfoo = c\r\n", "Items", {"\"a\"", "\"b\"", "\"c\""}},
       {"UTF-8 values decoded", "\xEF\xBB\xBF[Items]\r\n0 = C:\\M\xC3\xA4use\r\n1 = \xE2\x82\xAC \r\n", "Items",
        {"\"C:\\\\M\\xE4use\"", "\"?\""}},
+      {"UTF-8 value trimmed after decoding", "\xEF\xBB\xBF[Items]\r\n0 = C:\\a\t\x8D\r\n1 = \x8D b\r\n", "Items",
+       {"\"C:\\\\a\"", "\"b\""}},
       {"missing group cannot be enumerated", "a=1\r\n", "Nope", {"(cannot enumerate)"}},
   };
   for (const auto& c : cases) {
