@@ -143,8 +143,8 @@ std::vector<HostileCase> HostileCases() {
        200},
       {"thousands-of-groups", Setup::SettingsFile, groups + "[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b\r\n" + moreGroups,
        "X = 918\r\nY = 0\r\n" + groups + moreGroups + "[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b\r\n", TopTwo, 200},
-      // Only the first group "Items" is read; the save removes it, and the
-      // second takes the renumbered entries.
+      // Only the first group "Items" is read; the save replaces every group
+      // of that name with the renumbered entries.
       {"odd-item-keys", Setup::SettingsFile,
        "; mine\r\n[items]\r\n5 = C:\\a.exe\r\n5 = C:\\b.exe\r\nx = C:\\c.exe\r\n= C:\\d\r\n-1 =\r\n[Items]\r\n"
        "0 = C:\\second.exe\r\n",
