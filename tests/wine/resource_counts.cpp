@@ -2,8 +2,13 @@
 // private bytes (PrivateUsage). Wine 8 does neither: GetGuiResources returns 0
 // with ERROR_CALL_NOT_IMPLEMENTED and PrivateUsage stays 0. There the objects
 // are counted by probing Wine's handle tables, which accept a handle's table
-// index alone (upper word 0), and the bytes are PagefileUsage, which Wine
-// fills with the process's resident anonymous memory (RssAnon plus swap).
+// index alone (upper word 0), and the private bytes are summed from
+// VirtualQuery. That sum leaves out what Wine's Unix side allocates (the X
+// driver, the C library's heap), as PrivateUsage leaves out the kernel's pool
+// where Windows keeps GDI and USER objects; a leak there comes with leaked
+// objects, which the counts see. The resident memory that Wine reports as
+// PagefileUsage does include it, but it jumped once by about 250 KB at no
+// fixed point of a run and stayed there: too coarse to show a small leak.
 #include "resource_counts.h"
 
 #include <windows.h>
@@ -53,11 +58,23 @@ long ProbeUserObjects() {
   return count;
 }
 
+// Private bytes as Windows counts them: the committed pages of the process's
+// own address space.
+std::uint64_t CommittedPrivateBytes() {
+  std::uint64_t total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+  }
+  return total;
+}
+
 std::uint64_t PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
-  return memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
+  return memory.PrivateUsage ? memory.PrivateUsage : CommittedPrivateBytes();
 }
 
 }  // namespace
@@ -77,5 +94,5 @@ ResourceCounts ReadResourceCounts() {
 
 std::string ResourceCountSource() {
   return SystemCountsObjects() ? "GetGuiResources and PrivateUsage"
-                               : "probed handle tables (windows, menus, icons; GDI objects) and PagefileUsage";
+                               : "probed handle tables (windows, menus, icons; GDI objects) and VirtualQuery";
 }

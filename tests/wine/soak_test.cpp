@@ -36,9 +36,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The heap's own noise: a leak of one 16-pixel image (1 KB) per layout or
-// drop comes to 1 MB over a phase, one of 32 bytes per balloon to 320 KB.
-// Runs here moved by at most a few tens of KB after the warm-up.
+// The heap's own noise. Under Wine the private bytes moved by at most 40 KB
+// after the warm-up, with the icon size and position of the moment. The
+// tolerance still shows a leak of 26 bytes per balloon, of 262 bytes per
+// layout or drop (a 16-pixel image is 1 KB) and of 1.3 KB per opening of the
+// configuration window (a subclass record per control left 2 KB).
 constexpr std::uint64_t PrivateBytesTolerance = 256 * 1024;
 
 // Runs the main loop's wait and dispatch, with no wait, until nothing is
