@@ -37,6 +37,16 @@ void Release(const ModalChanges& changes) {
   }
 }
 
+// The common dialogs library brings the printing system with it (some
+// megabytes); it is loaded when the dialog first opens, and kept until the
+// runtime is released.
+decltype(&ChooseColorA) LoadChooseColor() {
+  if (!Gui().commonDialogs) Gui().commonDialogs = LoadLibraryA("comdlg32.dll");
+  if (!Gui().commonDialogs) return nullptr;
+  return reinterpret_cast<decltype(&ChooseColorA)>(
+      reinterpret_cast<void*>(GetProcAddress(Gui().commonDialogs, "ChooseColorA")));
+}
+
 // The foreground window owns the dialog when it is one of this process's.
 HWND OwnForegroundWindow() {
   HWND foreground = GetForegroundWindow();
@@ -48,6 +58,8 @@ HWND OwnForegroundWindow() {
 }  // namespace
 
 int ChooseColourDialog(int colour) {
+  const auto chooseColor = LoadChooseColor();
+  if (!chooseColor) return -1;
   const COLORREF start = colour < 0 ? 0 : static_cast<COLORREF>(colour);
   Gui().customColours[0] = start;
   CHOOSECOLORA choose{};
@@ -58,7 +70,8 @@ int ChooseColourDialog(int colour) {
   choose.Flags = CC_RGBINIT;
   ModalChanges changes;
   EnumThreadWindows(GetCurrentThreadId(), HoldWindow, reinterpret_cast<LPARAM>(&changes));
-  const BOOL chosen = ChooseColorA(&choose);
+  const BOOL chosen = chooseColor(&choose);
   Release(changes);
+  ForgetPassCursor();
   return chosen ? static_cast<int>(choose.rgbResult) : -1;
 }

@@ -202,6 +202,7 @@ bool MessageWaiting(unsigned message) {
 }
 
 Event WaitForEvent(int timeoutMilliseconds) {
+  ForgetPassCursor();
   if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationOn(owner);
   MSG message;
   if (Gui().events.empty() && NextMessage(message, timeoutMilliseconds) && !MoveFocusOnTab(message)) {

@@ -72,6 +72,12 @@ HWND ActivationTarget(HWND hwnd) {
   return hwnd;
 }
 
+bool PassCursor(POINT& cursor) {
+  if (!Gui().passCursorRead) Gui().passCursorRead = GetCursorPos(&Gui().passCursor) != FALSE;
+  cursor = Gui().passCursor;
+  return Gui().passCursorRead;
+}
+
 bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
 Event MakeEvent(int code, int window, int number) {
@@ -141,6 +147,7 @@ void ReleaseGuiRuntime() {
   for (HFONT font : Gui().fonts) DeleteObject(font);
   for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
+  if (Gui().commonDialogs) FreeLibrary(Gui().commonDialogs);
   UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
   UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));
   Gui() = GuiState{};

@@ -31,4 +31,5 @@ void AppendMenuSeparator(int menu) { AppendMenuA(MenuHandle(menu), MF_SEPARATOR,
 
 void TrackPopupMenuAt(int menu, int x, int y, int ownerWindow) {
   TrackPopupMenu(MenuHandle(menu), TPM_RIGHTBUTTON, x, y, 0, WindowHandle(ownerWindow), nullptr);
+  ForgetPassCursor();
 }

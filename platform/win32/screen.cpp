@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/window_table.h"
+
 int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
@@ -20,6 +22,6 @@ std::uint32_t SystemColour(int index) { return GetSysColor(index); }
 
 Point CursorPosition() {
   POINT cursor{};
-  GetCursorPos(&cursor);
+  PassCursor(cursor);
   return {cursor.x, cursor.y};
 }

@@ -62,7 +62,12 @@ struct GuiState {
   COLORREF customColours[16] = {};  // the colour dialog's, for the run
   std::vector<HFONT> fonts;  // deleted at release
   bool oleStarted = false;  // only a successful OleInitialize is undone
+  HMODULE commonDialogs = nullptr;  // loaded with the first colour dialog
   HWND activatedOwner = nullptr;  // under Wine: a window activated since the last wait
+  // The mouse as this pass of the main loop first read it: under Wine each
+  // GetCursorPos costs several calls to the wineserver.
+  bool passCursorRead = false;
+  POINT passCursor{};
 };
 
 GuiState& Gui();
@@ -90,6 +95,13 @@ bool RunsUnderWine();
 // Wine the first visible program window it owns (the plate's icon layer),
 // which Wine would otherwise hide behind it.
 HWND ActivationTarget(HWND hwnd);
+
+// GetCursorPos, read once a pass: the first read after the wait or after a
+// modal loop asks the system, later reads in the pass give the same point.
+bool PassCursor(POINT& cursor);
+// After a modal loop (a menu, the move loop, an animation, a dialog) the
+// mouse may have moved; the next read asks the system again.
+inline void ForgetPassCursor() { Gui().passCursorRead = false; }
 
 Event MakeEvent(int code, int window = NoWindow, int number = -1);
 Event MakeGadgetEvent(int gadget, int type);

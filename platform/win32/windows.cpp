@@ -41,7 +41,7 @@ POINT MouseInClient(int window) {
   HWND hwnd = WindowHandle(window);
   const RECT client = ClientRectOf(window);
   POINT cursor{};
-  if (!hwnd || !GetCursorPos(&cursor) || !ScreenToClient(hwnd, &cursor) || !PtInRect(&client, cursor)) {
+  if (!hwnd || !PassCursor(cursor) || !ScreenToClient(hwnd, &cursor) || !PtInRect(&client, cursor)) {
     return POINT{-1, -1};
   }
   return cursor;
@@ -185,6 +185,7 @@ bool WindowVisible(int window) { return IsWindowVisible(WindowHandle(window)); }
 
 void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
   AnimateWindow(WindowHandle(window), static_cast<DWORD>(milliseconds), flags);
+  ForgetPassCursor();
 }
 
 int ForegroundWindow() { return WindowNumber(GetForegroundWindow()); }
@@ -202,4 +203,5 @@ void AddWindowTimer(int window, int timer, int periodMilliseconds) {
 
 void RunSystemMoveLoop(int window) {
   if (HWND hwnd = WindowHandle(window)) SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  ForgetPassCursor();
 }

@@ -716,9 +716,28 @@ TEST_F(GuiRuntimeTest, MousePositionIsRelativeToTheClientAreaOrMinusOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SetCursorPos(c.cursor.x, c.cursor.y));
+    WaitForEvent(0);  // the mouse is read once a pass
     EXPECT_EQ(WindowMouseX(c.window), c.x);
     EXPECT_EQ(WindowMouseY(c.window), c.y);
   }
+}
+
+// Under Wine every read of the mouse costs calls to the wineserver, so a pass
+// reads it once; the next wait, or a modal loop, makes the next read ask again.
+TEST_F(GuiRuntimeTest, MouseIsReadOnceAPass) {
+  OpenBorderless(0, 100, 100, 200, 50);
+  ASSERT_TRUE(SetCursorPos(150, 120));
+  WaitForEvent(0);
+  EXPECT_EQ(WindowMouseX(0), 50);
+  ASSERT_TRUE(SetCursorPos(160, 130));
+  EXPECT_EQ(WindowMouseX(0), 50) << "a later read in the same pass";
+  EXPECT_EQ(CursorPosition(), (Point{150, 120}));
+  WaitForEvent(0);
+  EXPECT_EQ(WindowMouseX(0), 60);
+  EXPECT_EQ(WindowMouseY(0), 30);
+  ASSERT_TRUE(SetCursorPos(170, 140));
+  AnimateWindowEffect(0, 10, AnimateActivate | AnimateCenter);  // visible already: returns at once
+  EXPECT_EQ(WindowMouseX(0), 70) << "after a modal loop";
 }
 
 TEST_F(GuiRuntimeTest, SystemMoveLoopMovesTheWindowWithThePointer) {
