@@ -107,17 +107,6 @@ class SoakTest : public ::testing::Test {
     ResetProgramState();
   }
 
-  std::string SettingsText() const {
-    std::string text = "FensterPos = 1\r\nItemgr\xF6" "sse = 0\r\nTransparenz = 200\r\nHintergrundFarbe = 4210752\r\n"
-                       "[Items]\r\n";
-    const std::vector<std::string> paths = {
-        "C:\\windows\\notepad.exe", "C:\\windows",           "C:\\windows\\win.ini",  "C:\\absent\\note.txt",
-        "C:\\windows\\explorer.exe", "C:\\",                 "C:\\absent\\plan.xls",  "C:\\absent\\song.mp3",
-        "C:\\windows\\winhlp32.exe", "C:\\windows\\system32", "C:\\absent\\page.html", "C:\\absent\\tool.bat"};
-    for (size_t index = 0; index < paths.size(); ++index) text += std::to_string(index) + " = " + paths[index] + "\r\n";
-    return text;
-  }
-
   // The rounds of the phases; each returns false when the program did not do
   // what the round asked of it.
 
@@ -164,6 +153,17 @@ class SoakTest : public ::testing::Test {
   }
 
  private:
+  std::string SettingsText() const {
+    std::string text = "FensterPos = 1\r\nItemgr\xF6" "sse = 0\r\nTransparenz = 200\r\nHintergrundFarbe = 4210752\r\n"
+                       "[Items]\r\n";
+    const std::vector<std::string> paths = {
+        "C:\\windows\\notepad.exe", "C:\\windows",           "C:\\windows\\win.ini",  "C:\\absent\\note.txt",
+        "C:\\windows\\explorer.exe", "C:\\",                 "C:\\absent\\plan.xls",  "C:\\absent\\song.mp3",
+        "C:\\windows\\winhlp32.exe", "C:\\windows\\system32", "C:\\absent\\page.html", "C:\\absent\\tool.bat"};
+    for (size_t index = 0; index < paths.size(); ++index) text += std::to_string(index) + " = " + paths[index] + "\r\n";
+    return text;
+  }
+
   std::string folder;
   int entries = 0;
   std::vector<Drop> drops;
