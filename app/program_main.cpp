@@ -32,7 +32,7 @@ void ResetProgramState() {
   ResetColourButtonState();
 }
 
-int ProgramMain() {
+bool StartUpProgram() {
   InitGuiRuntime();
   loopState.RedrawFlag = 1;
   BuildAppDataDir();
@@ -41,11 +41,16 @@ int ProgramMain() {
   MeasureWorkAreaBottomGap();
   const BarPosition& position = LoadSettings();
   LoadItems();
-  if (OpenBar(position)) {
-    SetWindowCallback(BarWindowCallback);
-    LayoutBar();
-    EnsureSettingsFile();
-    RenderItemImages();
+  if (!OpenBar(position)) return false;
+  SetWindowCallback(BarWindowCallback);
+  LayoutBar();
+  EnsureSettingsFile();
+  RenderItemImages();
+  return true;
+}
+
+int ProgramMain() {
+  if (StartUpProgram()) {
     RunMainLoop();
     SaveItems();
   }

@@ -3,6 +3,10 @@
 // Returns all program state to what it is when the process starts.
 void ResetProgramState();
 
+// Start-up up to the main loop; false when the bar could not open, which
+// ends the program without saving. ReleaseGuiRuntime undoes it.
+bool StartUpProgram();
+
 // The whole program: start-up, the main loop and shutdown. Returns the exit
 // code, which is 0 in every case.
 int ProgramMain();

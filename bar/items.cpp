@@ -17,6 +17,8 @@ void RemoveItem(int index) {
   BarItem* item = SelectItem(index);
   if (!item) return;
   FreeImage(item->Image);
+  // The shell's icon is the item's own; the folder icon is shared by all folders.
+  if (item->Icon != folderIconState.icon) FreeIcon(item->Icon);
   DeleteCurrentItem();
   loopState.RedrawFlag = 1;
 }

@@ -6,5 +6,6 @@
 // with its icon and image, and asks for a repaint.
 void AddItem(const std::string& path);
 
-// Deletes the entry at index with its image, and asks for a repaint.
+// Deletes the entry at index with its image and its shell icon (never the
+// shared folder icon), and asks for a repaint.
 void RemoveItem(int index);

@@ -16,6 +16,10 @@ constexpr IconHandle NoIcon = 0;
 // (SHGetFileInfoA with SHGFI_USEFILEATTRIBUTES); NoIcon when it gave none.
 IconHandle ShellFileIcon(const std::string& path);
 
+// Gives back an icon that ShellFileIcon or IconFromImageData made
+// (DestroyIcon); NoIcon does nothing.
+void FreeIcon(IconHandle icon);
+
 // An icon made from one 32-bit image of an icon file (CreateIconFromResourceEx).
 IconHandle IconFromImageData(const std::uint8_t* data, std::size_t size, int width, int height);
 

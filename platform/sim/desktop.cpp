@@ -64,7 +64,6 @@ std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha) {
 }
 
 std::intptr_t SimStoreIcon(SimIcon icon) {
-  std::intptr_t handle = static_cast<std::intptr_t>(Sim().icons.size()) + 1;
-  Sim().icons[handle] = std::move(icon);
-  return handle;
+  Sim().icons[++Sim().lastIcon] = std::move(icon);
+  return Sim().lastIcon;
 }

@@ -42,11 +42,14 @@ std::uint32_t ReadLittleEndian(const std::uint8_t* at) {
 
 }  // namespace
 
+// Every call hands out an icon of its own, as the shell does.
 IconHandle ShellFileIcon(const std::string& path) {
   if (path.size() >= MaxPath) return NoIcon;
   auto found = Sim().extensionIcons.find(Extension(path));
-  return found == Sim().extensionIcons.end() ? NoIcon : found->second;
+  return found == Sim().extensionIcons.end() ? NoIcon : SimStoreIcon(Sim().icons.at(found->second));
 }
+
+void FreeIcon(IconHandle icon) { Sim().icons.erase(icon); }
 
 // The image data is a bottom-up 32-bit DIB of twice the icon's height, the
 // colour rows followed by the AND mask.

@@ -112,11 +112,12 @@ struct SimDesktop {
   std::map<std::string, std::string> environment;  // names in upper case
   std::vector<int> windowsThatFailToOpen;
 
-  // The shell: icons, the icon each file-name extension gets (".exe", or ""
-  // for a name without one; a path of MAX_PATH characters or more gets none,
-  // since the real shell cannot take it whole), folders, and the running
-  // processes.
+  // The shell: the icons alive, the icon whose copies each file-name extension
+  // gets (".exe", or "" for a name without one; a path of MAX_PATH characters
+  // or more gets none, since the real shell cannot take it whole), folders,
+  // and the running processes.
   std::map<std::intptr_t, SimIcon> icons;
+  std::intptr_t lastIcon = 0;
   std::map<std::string, std::intptr_t> extensionIcons;
   std::vector<std::string> folders;
   std::vector<std::string> processes;
@@ -194,7 +195,7 @@ struct SimDrag {
 // chose: DropEffectCopy when it took the drop, DropEffectNone when it refused.
 std::uint32_t SimDropFiles(int window, const SimDrag& drag);
 
-// Keeps an icon and returns its handle.
+// Keeps an icon and returns its handle, a new one on every call.
 std::intptr_t SimStoreIcon(SimIcon icon);
 // Adds an icon of one colour (0x00BBGGRR) and alpha; returns its handle.
 std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha);

@@ -173,7 +173,11 @@ bool MoveFocusOnTab(const MSG& message) {
 // A mouse button on a control passes through as its message, unless the
 // control answers it with its own notification: a click on a button arrives
 // as the button's gadget event alone.
-LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// The subclass goes with its control: a subclass left on a destroyed window
+// keeps its record allocated (under Wine, for good).
+LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ControlInputProcedure, id);
   if (!IsMouseButtonMessage(message)) return DefSubclassProc(hwnd, message, wParam, lParam);
   const ControlInput outer = Gui().controlInput;
   Gui().controlInput = ControlInput{hwnd, QueueEvent(MakeEvent(static_cast<int>(message)))};

@@ -18,6 +18,10 @@ IconHandle ShellFileIcon(const std::string& path) {
   return reinterpret_cast<IconHandle>(info.hIcon);
 }
 
+void FreeIcon(IconHandle icon) {
+  if (icon != NoIcon) DestroyIcon(ToIcon(icon));
+}
+
 IconHandle IconFromImageData(const std::uint8_t* data, std::size_t size, int width, int height) {
   HICON icon = CreateIconFromResourceEx(const_cast<PBYTE>(data), static_cast<DWORD>(size), TRUE, 0x00030000, width,
                                         height, LR_DEFAULTCOLOR);

@@ -97,7 +97,7 @@ struct RemoveCase {
   int current;
 };
 
-TEST_F(ItemsTest, RemoveItemDeletesItsImageAndMovesTheCursor) {
+TEST_F(ItemsTest, RemoveItemDeletesItsImageAndIconAndMovesTheCursor) {
   const RemoveCase cases[] = {
       {"first of three", 0, {"b", "c"}, 0},
       {"middle of three", 1, {"a", "c"}, 0},
@@ -113,8 +113,21 @@ TEST_F(ItemsTest, RemoveItemDeletesItsImageAndMovesTheCursor) {
     EXPECT_EQ(Paths(), c.after) << c.name;
     EXPECT_EQ(CurrentIndex(), c.current) << c.name;
     EXPECT_EQ(LiveImageCount(), static_cast<int>(c.after.size())) << c.name;
+    EXPECT_EQ(Sim().icons.size(), c.after.size() + 1) << c.name;  // and the extension's own
     EXPECT_EQ(loopState.RedrawFlag, c.after.size() < 3 ? 1 : 0) << c.name;
   }
+}
+
+// Every folder entry shows the one folder icon, so removing one keeps it.
+TEST_F(ItemsTest, RemovingAFolderKeepsTheSharedFolderIcon) {
+  Sim().folders = {"C:\\Users\\user\\Projekte"};
+  DecodeFolderIcon();
+  AddPaths({"C:\\", "C:\\Users\\user\\Projekte"});
+  RemoveItem(0);
+  EXPECT_TRUE(Sim().icons.contains(folderIconState.icon));
+  settingsState.iconSize = 16;
+  RenderItemImages();
+  EXPECT_EQ(ImagePixels(itemList.items[0].Image).width, 16);
 }
 
 TEST_F(ItemsTest, RemovingTheOnlyItemLeavesNoCurrentItem) {
@@ -150,7 +163,9 @@ TEST_F(ItemsTest, ItemsGetTheirIconAtTheIconSize) {
   settingsState.iconSize = 16;
   AddPaths({"C:\\Windows\\notepad.exe", "C:\\Users\\user\\Projekte\\", "C:\\", "D:\\missing.txt"});
   const BarItem* items = itemList.items.data();
-  EXPECT_EQ(items[0].Icon, programIcon);
+  // A copy of the shell's icon of its own, as SHGetFileInfoA gives it.
+  EXPECT_NE(items[0].Icon, programIcon);
+  EXPECT_EQ(Sim().icons.at(items[0].Icon).pixels, Sim().icons.at(programIcon).pixels);
   EXPECT_EQ(items[1].Icon, folderIconState.icon);
   EXPECT_EQ(items[2].Icon, folderIconState.icon);
   EXPECT_EQ(items[3].Icon, NoIcon);  // the shell gave this name no icon
