@@ -193,9 +193,11 @@ TEST_F(ItemsTest, PathsBeyondMaxPathGetTheIconOfTheirExtension) {
       {deep + "notes", plainIcon},
       {deep + "x." + std::string(300, 't'), plainIcon},  // no shell takes such an extension
   };
+  // The shell hands out a copy of its extension's icon on every call.
   for (const Case& c : cases) {
     AddItem(c.path);
-    EXPECT_EQ(CurrentItem()->Icon, c.icon) << c.path.size();
+    ASSERT_TRUE(Sim().icons.contains(CurrentItem()->Icon)) << c.path.size();
+    EXPECT_EQ(Sim().icons.at(CurrentItem()->Icon).pixels, Sim().icons.at(c.icon).pixels) << c.path.size();
     EXPECT_EQ(CurrentItem()->Path, c.path);
   }
 }
