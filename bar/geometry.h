@@ -29,6 +29,3 @@ void ResetBarState();
 
 int IconSize();
 int CellSize();
-// The plate's opacity: "Transparenz" held to the alpha a window can have, so
-// that 300 is opaque instead of its low byte.
-int PlateAlpha();

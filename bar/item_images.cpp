@@ -15,9 +15,7 @@ constexpr std::uint32_t KeptAlpha = 200;
 // extension instead, or with none when the extension alone is too long.
 std::string NameForShell(const std::string& path) {
   if (path.size() < MaxPath) return path;
-  const std::string name = FilePart(path);
-  const size_t dot = name.find_last_of('.');
-  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  const std::string extension = FileExtension(path);
   return extension.size() + 1 < MaxPath ? "a" + extension : "a";
 }
 

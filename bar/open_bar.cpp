@@ -1,5 +1,7 @@
 #include "bar/open_bar.h"
 
+#include <algorithm>
+
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "interaction/context_menu.h"
@@ -14,6 +16,11 @@ Region BarRegion(int width, int height) { return RoundRectangleRegion(0, 0, widt
 
 }  // namespace
 
+void SetPlateOpacity() {
+  SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
+  SetLayeredAttributes(BackWindow, 0, std::clamp(settingsState.settings.Transparenz, 0, 255), LayeredAlpha);
+}
+
 int OpenBar(const BarPosition& position) {
   const Settings& settings = settingsState.settings;
   int cell = CellSize();
@@ -23,8 +30,7 @@ int OpenBar(const BarPosition& position) {
   if (!OpenWindow(BackWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, OwnerWindow)) {
     return 0;
   }
-  SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
-  SetLayeredAttributes(BackWindow, 0, PlateAlpha(), LayeredAlpha);
+  SetPlateOpacity();
   SetWindowRegion(BackWindow, BarRegion(length, cell));
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
   AcceptFileDrops(BackWindow);

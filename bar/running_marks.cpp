@@ -9,6 +9,12 @@ std::string FilePart(const std::string& path) {
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+std::string FileExtension(const std::string& path) {
+  const std::string name = FilePart(path);
+  const size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
 bool IsProgramRunning(const std::string& name, ProcessSnapshot& snapshot) {
   if (!snapshot.taken) {
     for (const std::string& executable : RunningProcessNames()) {

@@ -6,6 +6,7 @@
 #include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/layout.h"
+#include "bar/open_bar.h"
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config/shortcut.h"
@@ -71,8 +72,7 @@ void ApplySettings() {
   // Without SWP_NOACTIVATE: the bar is also activated.
   SetWindowTopmost(BackWindow, settings.ImVordergrund != 0, true);
   RenderItemImages();
-  SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
-  SetLayeredAttributes(BackWindow, 0, PlateAlpha(), LayeredAlpha);
+  SetPlateOpacity();
   ApplyAutostart(settings.Autostart);
   WriteSettingsKeys(settings);
   loopState.RedrawFlag = 1;

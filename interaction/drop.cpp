@@ -8,6 +8,7 @@
 #include "bar/item_list.h"
 #include "bar/items.h"
 #include "bar/layout.h"
+#include "bar/running_marks.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
 #include "settings/settings.h"
@@ -51,12 +52,7 @@ int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previou
   return static_cast<int>(std::round(cells)) - 1;
 }
 
-bool IsShortcutName(const std::string& path) {
-  size_t separator = path.find_last_of("\\/");
-  std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-  size_t dot = name.find_last_of('.');
-  return dot != std::string::npos && UpperCaseAnsi(name.substr(dot + 1)) == "LNK";
-}
+bool IsShortcutName(const std::string& path) { return UpperCaseAnsi(FileExtension(path)) == ".LNK"; }
 
 void HandleDrop(const std::string& dropText, int x, int y) {
   // A drop that holds no name adds nothing, rather than a blank entry.

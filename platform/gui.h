@@ -10,8 +10,8 @@
 #include "platform/region.h"
 
 // Event codes of the main loop. Mouse events keep their window message numbers;
-// the runtime's own codes lie above every message number that the wait passes
-// through, so that no message is ever taken for one of them.
+// the runtime's own codes lie above every system message number, so that no
+// mouse event is ever taken for one of them.
 constexpr int EventNone = 0;
 constexpr int EventCloseRequest = 13120;
 constexpr int EventGadget = 13100;

@@ -44,13 +44,24 @@ void ForgetWindow(HWND hwnd) {
   ForgetDestroyedGadgets();
 }
 
-// The notification that means the control's value or click, by its kind.
-bool IsChangeNotification(GadgetKind kind, WORD notification) {
+// The message that means the control's value or click, by its kind: a
+// command notification, or any scroll of a track bar.
+bool IsChange(GadgetKind kind, UINT message, WORD notification) {
   switch (kind) {
     case GadgetKind::CheckBox:
-    case GadgetKind::Button: return notification == BN_CLICKED;
-    case GadgetKind::DropDownList: return notification == CBN_SELCHANGE;
+    case GadgetKind::Button: return message == WM_COMMAND && notification == BN_CLICKED;
+    case GadgetKind::DropDownList: return message == WM_COMMAND && notification == CBN_SELCHANGE;
+    case GadgetKind::TrackBar: return message == WM_HSCROLL;
     default: return false;
+  }
+}
+
+void QueueControlChange(UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto control = reinterpret_cast<HWND>(lParam);
+  const int gadget = GadgetNumber(control);
+  const GadgetEntry* entry = FindGadget(gadget);
+  if (entry && IsChange(entry->kind, message, HIWORD(wParam))) {
+    QueueControlEvent(control, MakeGadgetEvent(gadget, GadgetChanged));
   }
 }
 
@@ -59,19 +70,7 @@ void QueueCommand(WPARAM wParam, LPARAM lParam) {
     QueueEvent(MakeEvent(EventMenu, NoWindow, LOWORD(wParam)));
     return;
   }
-  const auto control = reinterpret_cast<HWND>(lParam);
-  const int gadget = GadgetNumber(control);
-  const GadgetEntry* entry = FindGadget(gadget);
-  if (entry && IsChangeNotification(entry->kind, HIWORD(wParam))) {
-    QueueControlEvent(control, MakeGadgetEvent(gadget, GadgetChanged));
-  }
-}
-
-void QueueTrackBarScroll(LPARAM lParam) {
-  const auto control = reinterpret_cast<HWND>(lParam);
-  const int gadget = GadgetNumber(control);
-  const GadgetEntry* entry = FindGadget(gadget);
-  if (entry && entry->kind == GadgetKind::TrackBar) QueueControlEvent(control, MakeGadgetEvent(gadget, GadgetChanged));
+  QueueControlChange(WM_COMMAND, wParam, lParam);
 }
 
 bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
@@ -118,7 +117,7 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
       QueueCommand(wParam, lParam);
       return 0;
     case WM_HSCROLL:
-      QueueTrackBarScroll(lParam);
+      QueueControlChange(WM_HSCROLL, wParam, lParam);
       return 0;
     case WM_ERASEBKGND:
       if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
@@ -211,4 +210,3 @@ Event WaitForEvent(int timeoutMilliseconds) {
   }
   return Gui().events.empty() ? Event{} : PopEvent();
 }
-

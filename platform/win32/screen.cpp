@@ -13,8 +13,9 @@ int WorkAreaBottom() {
   return workArea.bottom;
 }
 
-// Only the top bit means "held now"; the low bit is the "pressed since the
-// last call" note that any other caller may already have used up.
+// Any non-zero answer counts for the left button, the "pressed since the last
+// look" bit included, so the repaint after a quick click shows it pressed. The
+// right button counts only while it is held.
 bool LeftButtonPressed() { return GetAsyncKeyState(VK_LBUTTON) != 0; }
 bool RightButtonHeld() { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }
 
