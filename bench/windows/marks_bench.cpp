@@ -1,5 +1,6 @@
 // The cost of one repaint of a bar of 50 entries on the real Windows API, with
 // the running marks off and on. Prints microseconds per repaint and their ratio.
+// The picture stays the same, as on the timer ticks of an idle bar.
 #include <windows.h>
 
 #include <cstdio>

@@ -17,6 +17,7 @@ void ReplaceBitmap(GadgetEntry& canvas, int width, int height) {
   canvas.bitmap = nullptr;
   canvas.bits = nullptr;
   canvas.width = canvas.height = 0;
+  canvas.shown = false;
   if (width <= 0 || height <= 0) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -31,6 +32,16 @@ void ReplaceBitmap(GadgetEntry& canvas, int width, int height) {
   canvas.bits = static_cast<std::uint32_t*>(bits);
   canvas.width = width;
   canvas.height = height;
+}
+
+// FNV-1a over whole pixels. Every step maps the state one-to-one, so a change
+// of a single pixel always changes the result; wider changes collide with odds
+// of about one in 2^64.
+std::uint64_t PixelFingerprint(const GadgetEntry& canvas) {
+  std::uint64_t fingerprint = 14695981039346656037ULL;
+  const std::size_t count = static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
+  for (std::size_t i = 0; i < count; ++i) fingerprint = (fingerprint ^ canvas.bits[i]) * 1099511628211ULL;
+  return fingerprint;
 }
 
 void PaintCanvas(HWND hwnd) {
@@ -145,9 +156,16 @@ PixelView StartCanvasDrawing(int gadget) {
   return PixelView{canvas->bits, canvas->width, canvas->height};
 }
 
+// A picture equal to the one shown is not shown again. The bar redraws on
+// every timer tick whether anything changed or not, and handing the picture
+// to the window is most of what such a repaint costs.
 void StopCanvasDrawing(int gadget) {
-  const GadgetEntry* canvas = CanvasOf(gadget);
+  GadgetEntry* canvas = CanvasOf(gadget);
   if (!canvas) return;
+  const std::uint64_t fingerprint = PixelFingerprint(*canvas);
+  if (canvas->shown && canvas->shownFingerprint == fingerprint) return;
+  canvas->shown = true;
+  canvas->shownFingerprint = fingerprint;
   InvalidateRect(canvas->hwnd, nullptr, FALSE);
   UpdateWindow(canvas->hwnd);
 }

@@ -36,6 +36,9 @@ struct GadgetEntry {
   HBITMAP bitmap = nullptr;
   std::uint32_t* bits = nullptr;
   int width = 0, height = 0;
+  // The fingerprint of the picture last handed to the window, if any.
+  bool shown = false;
+  std::uint64_t shownFingerprint = 0;
 };
 
 struct QueuedEvent {

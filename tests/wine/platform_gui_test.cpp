@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/win32/window_table.h"
 #include "platform/windows_values.h"
@@ -629,6 +630,60 @@ TEST_F(GuiRuntimeTest, CanvasShowsWhatWasDrawn) {
   } cases[] = {{0, 0, 0x0000FF}, {29, 29, 0x0000FF}, {30, 0, 0xFF0000}, {10, 20, 0x00FF00}, {59, 29, 0xFF00FF}};
   for (const auto& c : cases) {
     EXPECT_EQ(reader.Colour(c.x, c.y), c.colour) << "at " << c.x << "," << c.y;
+  }
+}
+
+// Counts the paint messages of one window, which still paints as before.
+struct PaintCounter {
+  static inline int paints = 0;
+  static inline WNDPROC original = nullptr;
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) ++paints;
+    return CallWindowProcA(original, hwnd, message, wParam, lParam);
+  }
+  explicit PaintCounter(HWND hwnd) {
+    paints = 0;
+    original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintCounter::Procedure)));
+  }
+};
+
+TEST_F(GuiRuntimeTest, CanvasHandsOnlyAChangedPictureToItsWindow) {
+  OpenBorderless(1, 200, 200, 60, 30);
+  ASSERT_TRUE(CanvasOn(1, 0, 0, 0, 60, 30));
+  UpdateWindow(GadgetHandle(0));
+  const PaintCounter counter(GadgetHandle(0));
+  const PixelView view = StartCanvasDrawing(0);
+  ASSERT_NE(view.pixels, nullptr);
+  FillRectangle(view, 0, 0, 60, 30, PixelFromColour(0x000000));
+  StopCanvasDrawing(0);
+  EXPECT_EQ(PaintCounter::paints, 1) << "a new canvas shows its first picture";
+  struct Step {
+    const char* name;
+    int x, y;
+    std::uint32_t colour;
+    bool painted;
+  };
+  // Every step sets one pixel of the black picture and shows it.
+  const Step steps[] = {
+      {"same picture", 0, 0, 0x000000, false},
+      {"first pixel changed", 0, 0, 0x3366CC, true},
+      {"same again", 0, 0, 0x3366CC, false},
+      {"last pixel changed", 59, 29, 0x00FF00, true},
+      {"a pixel set to what it holds", 30, 15, 0x000000, false},
+      {"last pixel changed back", 59, 29, 0x000000, true},
+  };
+  PixelReader reader(60, 30);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    PaintCounter::paints = 0;
+    StartCanvasDrawing(0).At(step.x, step.y) = PixelFromColour(step.colour);
+    StopCanvasDrawing(0);
+    EXPECT_EQ(PaintCounter::paints, step.painted ? 1 : 0);
+    HDC dc = GetDC(GadgetHandle(0));
+    BitBlt(reader.dc(), 0, 0, 60, 30, dc, 0, 0, SRCCOPY);
+    ReleaseDC(GadgetHandle(0), dc);
+    EXPECT_EQ(reader.Colour(step.x, step.y), step.colour) << "the window shows the picture";
   }
 }
 
