@@ -132,15 +132,14 @@ TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   ASSERT_TRUE(CreateDirectoryA(projects.c_str(), nullptr));
   ASSERT_TRUE(SaveShortcut(shortcut, target));
   ASSERT_TRUE(bar.Start());
-  RECT rect{}, twoEntries{918, 0, 1002, 42};
-  ASSERT_TRUE(PlateIs(bar, twoEntries, rect)) << rect.left << "," << rect.right;
+  ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
   DragSource source(folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
   // Five entries, centred on the top edge, right after the drop.
-  RECT fiveEntries{855, 0, 1065, 42};
+  RECT rect{}, fiveEntries{855, 0, 1065, 42};
   EXPECT_TRUE(PlateIs(bar, fiveEntries, rect)) << rect.left << "," << rect.right;
 
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
@@ -155,6 +154,7 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   const std::string file = bar.AppData() + "\\readme.txt";
   std::ofstream(file) << "text";
   ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
   DragSource source(bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
   ASSERT_TRUE(source.WindowShown());
