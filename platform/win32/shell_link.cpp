@@ -40,7 +40,7 @@ bool SaveThroughPersistFile(IShellLinkW* shellLink, const std::string& linkPath)
 
 // Each step runs only after every earlier one returned S_OK. False when the
 // target path was never asked for, or may have been cut.
-bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[261]) {
+bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[MAX_PATH + 1]) {
   IPersistFile* file = nullptr;
   bool asked = false;
   if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
@@ -49,7 +49,7 @@ bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[2
     // An answer that fills the buffer may have been cut (some shells then
     // leave it without its zero, which the last element supplies): a cut
     // path would name another file, so the link counts as unresolved.
-    asked = SUCCEEDED(link->GetPath(target, 260, nullptr, 0)) && std::strlen(target) < 259;
+    asked = SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) && std::strlen(target) < MAX_PATH - 1;
   }
   if (file) file->Release();
   return asked;
@@ -72,7 +72,7 @@ bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
 }
 
 std::string ResolveShortcut(const std::string& linkPath) {
-  char target[261] = {};
+  char target[MAX_PATH + 1] = {};
   bool resolved = false;
   CoInitialize(nullptr);
   IShellLinkA* link = nullptr;

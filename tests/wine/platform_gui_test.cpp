@@ -73,7 +73,7 @@ std::string Describe(const EventList& events) {
 // A 32-bit top-down bitmap selected into a memory DC, to read pixels back.
 class PixelReader {
  public:
-  PixelReader(int width, int height) : width_(width) {
+  PixelReader(int width, int height) : width_(width), height_(height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -96,13 +96,19 @@ class PixelReader {
   PixelReader& operator=(const PixelReader&) = delete;
 
   HDC dc() const { return dc_; }
+  // What the window shows from its top left corner.
+  void CopyFromWindow(HWND hwnd) const {
+    HDC window = GetDC(hwnd);
+    BitBlt(dc_, 0, 0, width_, height_, window, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, window);
+  }
   std::uint32_t Colour(int x, int y) const {
     GdiFlush();
     return ColourFromPixel(bits_[y * width_ + x]);
   }
 
  private:
-  int width_;
+  int width_, height_;
   HBITMAP bitmap_ = nullptr;
   std::uint32_t* bits_ = nullptr;
   HDC dc_ = nullptr;
@@ -621,9 +627,7 @@ TEST_F(GuiRuntimeTest, CanvasShowsWhatWasDrawn) {
 
   // What the canvas window shows, read from its own DC.
   PixelReader reader(60, 30);
-  HDC dc = GetDC(GadgetHandle(0));
-  BitBlt(reader.dc(), 0, 0, 60, 30, dc, 0, 0, SRCCOPY);
-  ReleaseDC(GadgetHandle(0), dc);
+  reader.CopyFromWindow(GadgetHandle(0));
   const struct {
     int x, y;
     std::uint32_t colour;
@@ -680,9 +684,7 @@ TEST_F(GuiRuntimeTest, CanvasHandsOnlyAChangedPictureToItsWindow) {
     StartCanvasDrawing(0).At(step.x, step.y) = PixelFromColour(step.colour);
     StopCanvasDrawing(0);
     EXPECT_EQ(PaintCounter::paints, step.painted ? 1 : 0);
-    HDC dc = GetDC(GadgetHandle(0));
-    BitBlt(reader.dc(), 0, 0, 60, 30, dc, 0, 0, SRCCOPY);
-    ReleaseDC(GadgetHandle(0), dc);
+    reader.CopyFromWindow(GadgetHandle(0));
     EXPECT_EQ(reader.Colour(step.x, step.y), step.colour) << "the window shows the picture";
   }
 }

@@ -109,11 +109,17 @@ TEST(ProgramIconsTest, MouseOnAnIconDrawsTheHoverFrame) {
   const std::string settings = FourEntries("");
   BarProcess bar("hover", &settings);
   ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
   std::uint32_t frame = GetSysColor(COLOR_3DDKSHADOW);
   ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) + 16) + " 21"));
   Screenshot shot;
-  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && shot.Colour(IconX(1) - 4, IconTop + 16) == frame; }))
-      << std::hex << shot.Colour(IconX(1) - 4, IconTop + 16) << " instead of " << frame;
+  // The frame around the second icon alone, on a picture without the key colour.
+  auto framed = [&] {
+    return shot.Colour(IconX(1) - 4, IconTop + 16) == frame && shot.Colour(IconX(0) - 4, IconTop + 16) == Plate &&
+           !shot.Contains(Magenta);
+  };
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && framed(); }));
+  EXPECT_EQ(shot.Colour(IconX(1) - 4, IconTop + 16), frame);
   EXPECT_EQ(shot.Colour(IconX(0) - 4, IconTop + 16), Plate);
   EXPECT_FALSE(shot.Contains(Magenta));
   RunOnDisplay("xdotool mousemove 10 600");
