@@ -15,6 +15,7 @@ required=(
   "g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-posix"
   "g++-mingw-w64-i686 /usr/bin/i686-w64-mingw32-g++-posix"
   "wine64 /usr/lib/wine/wine64"
+  "wine32:i386 /usr/lib/wine/wine"
   "fonts-wine /usr/share/wine/fonts/tahoma.ttf"
   "xvfb /usr/bin/Xvfb"
   "xdotool /usr/bin/xdotool"
@@ -40,8 +41,20 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The shipped program is 32-bit: Wine's 32-bit side comes from the i386
+# architecture, which must be known before the package lists are read.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update -q >/dev/null
-if ! apt-get install -y -q "${missing[@]}" >/tmp/vorlix-setup.log 2>&1; then
+native=() foreign=()
+for package in "${missing[@]}"; do
+  if [[ $package == *:i386 ]]; then foreign+=("$package"); else native+=("$package"); fi
+done
+# No recommends for the 32-bit side: they would pull in a 32-bit desktop that
+# the program never uses.
+if ! { [ ${#native[@]} -eq 0 ] || apt-get install -y -q "${native[@]}"; } >/tmp/vorlix-setup.log 2>&1 ||
+   ! { [ ${#foreign[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${foreign[@]}"; } >>/tmp/vorlix-setup.log 2>&1; then
   echo "setup: apt-get could not install ${missing[*]}; see /tmp/vorlix-setup.log" >&2
   exit 1
 fi

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/process.h"
+#include "platform/win32/system_view.h"
 
 bool StartProcess(const std::string& commandLine) {
   STARTUPINFOA startup{};
@@ -8,7 +9,7 @@ bool StartProcess(const std::string& commandLine) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  std::string writable = commandLine;  // CreateProcessA may write into it
+  std::string writable = CommandLineInShellView(commandLine);  // CreateProcessA may write into it
   if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
                       &startup, &process)) {
     return false;
@@ -25,8 +26,9 @@ bool ShellOpen(const std::string& file, const std::string& workingFolder) {
   // dialog inside this call, which would hold the bar until it is answered.
   info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.lpVerb = "";
-  info.lpFile = file.c_str();
-  info.lpDirectory = workingFolder.empty() ? nullptr : workingFolder.c_str();
+  const std::string shownFile = PathInShellView(file), shownFolder = PathInShellView(workingFolder);
+  info.lpFile = shownFile.c_str();
+  info.lpDirectory = shownFolder.empty() ? nullptr : shownFolder.c_str();
   info.nShow = SW_SHOWNORMAL;
   if (!ShellExecuteExA(&info)) return false;
   if (info.hProcess) CloseHandle(info.hProcess);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/shell.h"
+#include "platform/win32/system_view.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ HICON ToIcon(IconHandle icon) { return reinterpret_cast<HICON>(icon); }
 
 IconHandle ShellFileIcon(const std::string& path) {
   SHFILEINFOA info{};
-  if (!SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_USEFILEATTRIBUTES)) return NoIcon;
+  const std::string shown = PathInShellView(path);
+  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_USEFILEATTRIBUTES)) return NoIcon;
   return reinterpret_cast<IconHandle>(info.hIcon);
 }
 
@@ -57,7 +59,7 @@ bool IsFolder(const std::string& path) {
   std::string folder = path;
   while (!folder.empty() && folder.back() == '\\') folder.pop_back();
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // "C:" alone names the drive's current folder
-  DWORD attributes = GetFileAttributesA(folder.c_str());
+  DWORD attributes = GetFileAttributesA(PathInShellView(folder).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

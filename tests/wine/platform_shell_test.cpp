@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/program_main.h"
@@ -12,6 +13,7 @@
 #include "bar/running_marks.h"
 #include "platform/image.h"
 #include "platform/shell.h"
+#include "platform/win32/system_view.h"
 #include "settings/settings.h"
 #include "wine_support.h"
 
@@ -90,6 +92,40 @@ TEST_F(PlatformShellTest, RunningProgramIsFoundWhateverItsCase) {
 TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
   EXPECT_EQ(UpperCaseAnsi("notepad.exe"), "NOTEPAD.EXE");
   EXPECT_EQ(UpperCaseAnsi("gr\xF6\xDF" "e"), "GR\xD6\xDF" "E");
+}
+
+// A 32-bit process reaches what the 64-bit shell sees in System32 through
+// Sysnative; a 64-bit one sees it as it is.
+TEST_F(PlatformShellTest, PathsUnderTheSystemFolderNameWhatTheShellSees) {
+  WithoutRedirection([] {
+    for (const char* folder : {"system32", "syswow64"}) {
+      std::ofstream(std::string("C:\\windows\\") + folder + "\\vorlix-both.txt") << "x";
+    }
+    std::ofstream("C:\\windows\\system32\\vorlix-native.txt") << "x";
+    CreateDirectoryA("C:\\windows\\system32\\vorlix-native-folder", nullptr);
+  });
+  const bool wow64 = sizeof(void*) == 4;
+  const struct {
+    std::string path, seen;
+  } cases[] = {
+      {"C:\\windows\\system32\\vorlix-native.txt", "C:\\windows\\Sysnative\\vorlix-native.txt"},
+      {"C:\\WINDOWS\\SYSTEM32\\vorlix-native.txt", "C:\\windows\\Sysnative\\vorlix-native.txt"},
+      {"C:\\windows\\system32\\vorlix-native-folder\\", "C:\\windows\\Sysnative\\vorlix-native-folder\\"},
+      {"C:\\windows\\system32\\vorlix-both.txt", ""},
+      {"C:\\windows\\system32\\no-such-file.txt", ""},
+      {"C:\\windows\\system32x\\vorlix-native.txt", ""},
+      {"C:\\windows\\vorlix-native.txt", ""},
+      {"C:\\windows\\system32", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string expected = wow64 && !c.seen.empty() ? c.seen : c.path;
+    EXPECT_EQ(PathInShellView(c.path), expected) << c.path;
+    EXPECT_EQ(CommandLineInShellView("\"" + c.path + "\" -x"), "\"" + expected + "\" -x") << c.path;
+  }
+  EXPECT_EQ(CommandLineInShellView("C:\\windows\\system32\\vorlix-native.txt"),
+            "C:\\windows\\system32\\vorlix-native.txt") << "only a quoted program path is looked at";
+  EXPECT_TRUE(IsFolder("C:\\windows\\system32\\vorlix-native-folder"));
 }
 
 }  // namespace

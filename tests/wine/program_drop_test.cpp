@@ -38,77 +38,6 @@ bool SaveShortcut(const std::string& linkPath, const std::string& target) {
   return saved;
 }
 
-// The drag source's window, and its process; the result file receives the
-// effect of the finished drag.
-class DragSource {
- public:
-  DragSource(const std::string& resultFile, DWORD effects, const std::vector<std::string>& names)
-      : resultFile_(resultFile) {
-    std::remove(resultFile.c_str());
-    std::string commandLine = "\"" + std::string(VORLIX_DRAG_SOURCE) + "\" \"" + resultFile + "\" " +
-                              std::to_string(effects);
-    for (const std::string& name : names) commandLine += " \"" + name + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &process_);
-  }
-  ~DragSource() {
-    if (!started_) return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-  }
-
-  bool WindowShown() const {
-    return started_ && WaitUntil([] {
-             HWND window = FindWindowA("DragSource", "Drag source");
-             return window && IsWindowVisible(window);
-           }, 10000);
-  }
-
-  // Holds the left button in the source's window until its drag has begun,
-  // then moves the pointer to the target in steps of about 50 pixels, as a
-  // hand would, and lets go.
-  bool DragTo(int x, int y) const {
-    const int fromX = 700, fromY = 400;
-    if (!RunOnDisplay("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
-                      " sleep 0.3 mousedown 1") ||
-        Result() != "dragging\n") {
-      return false;
-    }
-    std::string command = "xdotool";
-    const int steps = 10;
-    for (int step = 1; step <= steps; ++step) {
-      command += " mousemove " + std::to_string(fromX + (x - fromX) * step / steps) + " " +
-                 std::to_string(fromY + (y - fromY) * step / steps) + " sleep 0.15";
-    }
-    command += " sleep 0.3 mouseup 1";
-    return RunOnDisplay(command, 20000);
-  }
-
-  // The effect the drag ended with; "dragging" while it runs, "" before.
-  std::string Result(int milliseconds = 10000) const {
-    std::string result;
-    WaitUntil([&] {
-      result = ReadFileBytes(resultFile_);
-      return !result.empty() && result.back() == '\n';
-    }, milliseconds);
-    return result;
-  }
-
-  std::string FinalResult() const {
-    std::string result;
-    WaitUntil([&] { return (result = Result()) != "dragging\n"; }, 10000);
-    return result;
-  }
-
- private:
-  std::string resultFile_;
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-};
-
 bool PlateIs(const BarProcess& bar, const RECT& expected, RECT& rect) {
   return WaitUntil([&] {
     GetWindowRect(bar.Plate(), &rect);
@@ -122,7 +51,19 @@ std::string Items(const BarProcess& bar) {
   return start == std::string::npos ? file : file.substr(start);
 }
 
-TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
+// The bar takes drops from a source of its own build and, on the 32-bit build,
+// from a 64-bit one, as the shell of a 64-bit Windows is.
+std::vector<std::string> DragSources() {
+  std::vector<std::string> sources{VORLIX_DRAG_SOURCE};
+#ifdef VORLIX_SYSTEM_PROGRAMS
+  sources.emplace_back(VORLIX_SYSTEM_PROGRAMS "/drag_source.exe");
+#endif
+  return sources;
+}
+
+class ProgramDropSourceTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ProgramDropSourceTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   BarProcess bar("drop-copy", &TwoEntries);
   const std::string folder = bar.AppData();
   const std::string file = folder + "\\readme.txt", projects = folder + "\\Projekte", target = folder + "\\Ziel.txt";
@@ -134,7 +75,7 @@ TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
-  DragSource source(folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
+  DragSource source(GetParam(), folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
@@ -149,6 +90,9 @@ TEST(ProgramDropTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
                             "\r\n3 = " + file + "\r\n4 = C:\\windows\r\n");
 }
 
+INSTANTIATE_TEST_SUITE_P(Sources, ProgramDropSourceTest, ::testing::ValuesIn(DragSources()),
+                         [](const auto& info) { return info.index == 0 ? "OwnBuild" : "System64Bit"; });
+
 TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   BarProcess bar("drop-move", &TwoEntries);
   const std::string file = bar.AppData() + "\\readme.txt";
@@ -156,7 +100,7 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
-  DragSource source(bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "0\n") << "no effect: the drop was refused";

@@ -93,4 +93,35 @@ TEST(ProgramLaunchTest, MenuRemovesAnEntryAndQuitsWithTheFileWritten) {
   EXPECT_FALSE(FileExists(files.program + ".ran")) << "a right click starts nothing";
 }
 
+// The menu stands at the pointer, one pixel up and left, so a click at the
+// same pixel lands on its frame, as on Windows. A click anywhere outside it
+// ends it: on an icon, on the plate or off the bar.
+TEST(ProgramLaunchTest, FirstClickOutsideTheMenuClosesIt) {
+  const std::string settings = "[Items]\r\n0 = C:\\none\\a.exe\r\n1 = C:\\none\\b.exe\r\n"
+                               "2 = C:\\none\\c.exe\r\n3 = C:\\none\\d.exe\r\n";
+  BarProcess bar("menu-close", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
+  const struct {
+    const char* name;
+    int x, y;
+  } cases[] = {
+      {"icon left of the menu", IconMiddleX(4, 0), 21},
+      {"icon above the menu", IconMiddleX(4, 2), 10},
+      {"plate", IconMiddleX(4, 0) + 21, 21},
+      {"off the bar", 500, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconMiddleX(4, 1)) + " 21 sleep 0.3 click 3"));
+    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(c.x) + " " + std::to_string(c.y) +
+                             " sleep 0.3 click 1"));
+    EXPECT_TRUE(WaitUntil([] { return !MenuShows(); }, 3000));
+    RunOnDisplay("xdotool key Escape mousemove 10 600");
+  }
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(5000), 0u) << "the bar still answers";
+}
+
 }  // namespace

@@ -172,6 +172,64 @@ DWORD BarProcess::WaitForExit(int milliseconds) {
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }
 
+DragSource::DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
+                       const std::vector<std::string>& names)
+    : resultFile_(resultFile) {
+  std::remove(resultFile.c_str());
+  std::string commandLine = "\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects);
+  for (const std::string& name : names) commandLine += " \"" + name + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process_);
+}
+
+DragSource::~DragSource() {
+  if (!started_) return;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+  CloseHandle(process_.hProcess);
+  CloseHandle(process_.hThread);
+}
+
+bool DragSource::WindowShown() const {
+  return started_ && WaitUntil([] {
+           HWND window = FindWindowA("DragSource", "Drag source");
+           return window && IsWindowVisible(window);
+         }, 10000);
+}
+
+bool DragSource::DragTo(int x, int y) const {
+  const int fromX = 700, fromY = 400;
+  if (!RunOnDisplay("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
+                    " sleep 0.3 mousedown 1") ||
+      Result() != "dragging\n") {
+    return false;
+  }
+  std::string command = "xdotool";
+  const int steps = 10;
+  for (int step = 1; step <= steps; ++step) {
+    command += " mousemove " + std::to_string(fromX + (x - fromX) * step / steps) + " " +
+               std::to_string(fromY + (y - fromY) * step / steps) + " sleep 0.15";
+  }
+  command += " sleep 0.3 mouseup 1";
+  return RunOnDisplay(command, 20000);
+}
+
+std::string DragSource::Result(int milliseconds) const {
+  std::string result;
+  WaitUntil([&] {
+    result = ReadFileBytes(resultFile_);
+    return !result.empty() && result.back() == '\n';
+  }, milliseconds);
+  return result;
+}
+
+std::string DragSource::FinalResult() const {
+  std::string result;
+  WaitUntil([&] { return (result = Result()) != "dragging\n"; }, 10000);
+  return result;
+}
+
 std::uint32_t Screenshot::Colour(int x, int y) const {
   size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
   return rgb[at] | (rgb[at + 1] << 8) | (rgb[at + 2] << 16);

@@ -56,6 +56,30 @@ class BarProcess {
   HWND layer = nullptr;
 };
 
+// Another program that drags the shell's file list of the names with the real
+// mouse, as a file manager would; the result file receives the effect of the
+// finished drag.
+class DragSource {
+ public:
+  DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
+             const std::vector<std::string>& names);
+  ~DragSource();
+
+  bool WindowShown() const;
+  // Holds the left button in the source's window until its drag has begun,
+  // then moves the pointer to the target in steps of about 50 pixels, as a
+  // hand would, and lets go.
+  bool DragTo(int x, int y) const;
+  // The effect the drag ended with; "dragging" while it runs, "" before.
+  std::string Result(int milliseconds = 10000) const;
+  std::string FinalResult() const;
+
+ private:
+  std::string resultFile_;
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
 struct Screenshot {
   int width = 0;
   int height = 0;

@@ -61,3 +61,10 @@ std::string WindowsPath(const std::string& unixPath) {
   }
   return path;
 }
+
+void WithoutRedirection(const std::function<void()>& step) {
+  PVOID redirection = nullptr;
+  const bool off = Wow64DisableWow64FsRedirection(&redirection);
+  step();
+  if (off) Wow64RevertWow64FsRedirection(redirection);
+}

@@ -1,6 +1,7 @@
 // Helpers shared by the Windows tests that run under wine64.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // A fresh, empty folder for one test case, as a Windows path (Z:\...).
@@ -9,3 +10,8 @@ std::string MakeCaseFolder(const std::string& name);
 // The Unix path behind a Windows path of the Z: drive, and back.
 std::string UnixPath(const std::string& windowsPath);
 std::string WindowsPath(const std::string& unixPath);
+
+// Runs the step with WoW64's file-system redirection off, so that System32
+// names the real System32 in a 32-bit test as in a 64-bit one. Wine
+// redirects the prefix's System32 under every name, Z: paths included.
+void WithoutRedirection(const std::function<void()>& step);
