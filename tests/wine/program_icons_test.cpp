@@ -138,19 +138,13 @@ TEST(ProgramIconsTest, RunningProgramGetsItsMarkWithinASecond) {
   };
   ASSERT_TRUE(WaitUntil([&] { return markOfWaiting() == Plate; }, 20000));
   // The entry names the program in another folder: only the file name counts.
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION waiting{};
-  std::string commandLine = "\"" + WindowsPath(VORLIX_WAITING_PROGRAM) + "\"";
-  ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &waiting));
+  ChildProcess waiting("\"" + WindowsPath(VORLIX_WAITING_PROGRAM) + "\"");
+  ASSERT_TRUE(waiting.Started());
   DWORD started = GetTickCount();
   std::uint32_t seen = 0;
   bool marked = WaitUntil([&] { return (seen = markOfWaiting()) == Mark; }, 5000);
   DWORD took = GetTickCount() - started;
-  bool unmarked = TerminateProcess(waiting.hProcess, 0) && WaitUntil([&] { return markOfWaiting() == Plate; }, 5000);
-  CloseHandle(waiting.hProcess);
-  CloseHandle(waiting.hThread);
+  bool unmarked = waiting.End() && WaitUntil([&] { return markOfWaiting() == Plate; }, 5000);
   EXPECT_TRUE(marked);
   EXPECT_TRUE(unmarked);
   const std::uint32_t red = seen & 0xFF, green = (seen >> 8) & 0xFF, blue = seen >> 16;

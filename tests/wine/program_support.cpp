@@ -50,6 +50,13 @@ BOOL CALLBACK CollectBarWindow(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
+std::string DragCommandLine(const std::string& program, const std::string& resultFile, DWORD effects,
+                            const std::vector<std::string>& names) {
+  std::string commandLine = "\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects);
+  for (const std::string& name : names) commandLine += " \"" + name + "\"";
+  return commandLine;
+}
+
 }  // namespace
 
 bool StandsCutAt(HWND window, const RECT& expected) {
@@ -172,27 +179,35 @@ DWORD BarProcess::WaitForExit(int milliseconds) {
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }
 
-DragSource::DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
-                       const std::vector<std::string>& names)
-    : resultFile_(resultFile) {
-  std::remove(resultFile.c_str());
-  std::string commandLine = "\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects);
-  for (const std::string& name : names) commandLine += " \"" + name + "\"";
+ChildProcess::ChildProcess(std::string commandLine) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &process_);
 }
 
-DragSource::~DragSource() {
+ChildProcess::~ChildProcess() {
   if (!started_) return;
-  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+  End();
   CloseHandle(process_.hProcess);
   CloseHandle(process_.hThread);
 }
 
+bool ChildProcess::End() {
+  if (!started_) return false;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+  return WaitForSingleObject(process_.hProcess, 5000) == WAIT_OBJECT_0;
+}
+
+// The result file goes before the source starts, so that any result read
+// afterwards is this drag's.
+DragSource::DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
+                       const std::vector<std::string>& names)
+    : resultFile_((std::remove(resultFile.c_str()), resultFile)),
+      process_(DragCommandLine(program, resultFile, effects, names)) {}
+
 bool DragSource::WindowShown() const {
-  return started_ && WaitUntil([] {
+  return process_.Started() && WaitUntil([] {
            HWND window = FindWindowA("DragSource", "Drag source");
            return window && IsWindowVisible(window);
          }, 10000);

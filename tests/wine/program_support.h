@@ -56,6 +56,25 @@ class BarProcess {
   HWND layer = nullptr;
 };
 
+// A program that a test starts; it is ended, if it still runs, when the
+// object goes.
+class ChildProcess {
+ public:
+  explicit ChildProcess(std::string commandLine);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool Started() const { return started_; }
+  HANDLE Handle() const { return process_.hProcess; }
+  // Ends it; true once it has ended.
+  bool End();
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
 // Another program that drags the shell's file list of the names with the real
 // mouse, as a file manager would; the result file receives the effect of the
 // finished drag.
@@ -63,7 +82,6 @@ class DragSource {
  public:
   DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
              const std::vector<std::string>& names);
-  ~DragSource();
 
   bool WindowShown() const;
   // Holds the left button in the source's window until its drag has begun,
@@ -76,8 +94,7 @@ class DragSource {
 
  private:
   std::string resultFile_;
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
+  ChildProcess process_;
 };
 
 struct Screenshot {

@@ -108,23 +108,14 @@ TEST_F(Wow64ProgramTest, Running64BitProgramGetsItsMark) {
     return TakeScreenshot(shot) ? shot.Colour(IconX(2) - 3, IconTop + 16) : 0u;
   };
   ASSERT_TRUE(WaitUntil([&] { return markOfWaiting() == Plate; }, 20000));
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION waiting{};
-  std::string commandLine = "\"" + System + "\\vorlix-waiting.exe\"";
-  bool started = false;
-  WithoutRedirection([&] {
-    started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &waiting);
-  });
-  ASSERT_TRUE(started);
+  std::unique_ptr<ChildProcess> waiting;
+  WithoutRedirection([&] { waiting = std::make_unique<ChildProcess>("\"" + System + "\\vorlix-waiting.exe\""); });
+  ASSERT_TRUE(waiting->Started());
   BOOL wow64 = TRUE;
-  IsWow64Process(waiting.hProcess, &wow64);
+  IsWow64Process(waiting->Handle(), &wow64);
   EXPECT_FALSE(wow64) << "the waiting program runs as a 64-bit process";
   EXPECT_TRUE(WaitUntil([&] { return markOfWaiting() == Mark; }, 5000));
-  TerminateProcess(waiting.hProcess, 0);
-  CloseHandle(waiting.hProcess);
-  CloseHandle(waiting.hThread);
+  EXPECT_TRUE(waiting->End());
   EXPECT_TRUE(WaitUntil([&] { return markOfWaiting() == Plate; }, 5000));
 }
 
