@@ -42,7 +42,9 @@ void ApplyAutostart(int autostart) {
   const std::string link = AutostartShortcutPath();
   if (link.empty()) return;
   if (autostart == 1) {
-    CreateShortcut(ModuleFilePath(), link, "", "", ShowNormal, "", 0, "|", 0);
+    // A program path that cannot be named makes no shortcut to nothing.
+    const std::string program = ModuleFilePath();
+    if (!program.empty()) CreateShortcut(program, link, "", "", ShowNormal, "", 0, "|", 0);
   } else {
     DeleteFileAt(link);
   }

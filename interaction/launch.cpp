@@ -18,12 +18,18 @@ std::string WorkingFolderFor(const std::string& text) {
   return backslash == std::string::npos || backslash == 0 ? std::string() : text.substr(0, backslash + 1);
 }
 
+// No file name holds a double quote. A text that does not begin with one but
+// holds one further on names no file, and quoted whole it would end its quoted
+// program path early and start the program that the part before names.
+bool HidesAProgram(const std::string& text) { return text.find('"', 1) != std::string::npos && text.front() != '"'; }
+
 }  // namespace
 
 // The shell's buffers hold MAX_PATH characters, and a shell may overrun them
 // on a longer file name, so such a text is never handed to it: CreateProcessA
 // takes long command lines safely, and what it cannot start stays unstarted.
 void StartProgram(const std::string& text) {
+  if (HidesAProgram(text)) return;
   if (StartProcess(CommandLineFor(text)) || text.size() >= MaxPath) return;
   ShellOpen(text, WorkingFolderFor(text));
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The variable's value in the ANSI code page; empty when it is absent.
+// The variable's value in the ANSI code page; empty when it is absent or
+// names what the program cannot hold.
 std::string EnvironmentVariable(const std::string& name);
 
 // Creates one folder level; false when it failed, for instance because it exists.

@@ -38,8 +38,9 @@ std::vector<std::string> RunningProcessNames();
 std::string UpperCaseAnsi(std::string text);
 
 // The path of a shell special folder (a CSIDL value) with "\" behind it;
-// empty when the system has no path for it.
+// empty when the system has no path for it that the program can hold.
 std::string SpecialFolderPath(int folder);
 
-// The full path of the program's own executable file.
+// The full path of the program's own executable file; empty when the
+// program cannot hold its name.
 std::string ModuleFilePath();

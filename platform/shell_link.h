@@ -7,7 +7,8 @@
 // the shell link object without any dialog (SLR_NO_UI). The empty text when
 // the target has no file-system path; the link's own path when the link cannot
 // be loaded or resolved, or when its target may not fit the shell's answer of
-// MAX_PATH - 1 characters, so that an entry made from it still opens it.
+// MAX_PATH - 1 characters, or when the program cannot hold the target's name,
+// so that an entry made from it still opens it.
 std::string ResolveShortcut(const std::string& linkPath);
 
 // What a shell link file holds.

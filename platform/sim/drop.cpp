@@ -1,5 +1,7 @@
 // Drops on the simulated desktop: a test hands a finished drag to a window, and
 // the window's drop target decides as the Win32 one does.
+#include <utility>
+
 #include "platform/drop.h"
 #include "platform/sim/sim.h"
 #include "platform/windows_values.h"
@@ -18,9 +20,12 @@ std::uint32_t SimDropFiles(int window, const SimDrag& drag) {
   Event event;
   event.code = EventWindowDrop;
   event.window = window;
-  for (size_t k = 0; k < drag.names.size(); ++k) {
-    if (k > 0) event.dropText += '\n';
-    event.dropText += drag.names[k];
+  bool first = true;
+  for (const std::u16string& name : drag.names) {
+    const std::optional<std::string> held = SimNameFromWindows(name);
+    if (!held) continue;
+    if (!std::exchange(first, false)) event.dropText += '\n';
+    event.dropText += *held;
   }
   event.dropX = drag.screenX - found->second.x;
   event.dropY = drag.screenY - found->second.y;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ struct SimDesktop {
   int foreground = NoWindow;
   int moveLoopDeltaX = 0, moveLoopDeltaY = 0;  // what the next system move loop does
   std::map<std::string, std::string> environment;  // names in upper case
+  std::map<std::u16string, std::u16string> shortNames;  // a file's short form by its name
   std::vector<int> windowsThatFailToOpen;
 
   // The shell: the icons alive, the icon whose copies each file-name extension
@@ -186,7 +188,7 @@ SimGadget& SimGadgetRecord(int gadget);
 // (the shell's file list or some other data, with the DROPEFFECT values it
 // allows) and the screen point of the drop.
 struct SimDrag {
-  std::vector<std::string> names;
+  std::vector<std::u16string> names;  // as the system holds them
   bool offersFileList = true;
   std::uint32_t allowedEffects = 0;
   int screenX = 0, screenY = 0;
@@ -194,6 +196,13 @@ struct SimDrag {
 // Drops as the system would on that window; returns the effect the target
 // chose: DropEffectCopy when it took the drop, DropEffectNone when it refused.
 std::uint32_t SimDropFiles(int window, const SimDrag& drag);
+
+// A name of the simulated system, whose ANSI code page is 1252, as the
+// program holds it; nothing when it cannot (platform/ansi_name.h).
+std::optional<std::string> SimNameFromWindows(const std::u16string& name);
+// Each byte becomes the character of its number: a name as the system holds
+// it, for bytes that mean the same in Latin-1 and in code page 1252.
+std::u16string SimLatin1Name(const std::string& bytes);
 
 // Keeps an icon and returns its handle, a new one on every call.
 std::intptr_t SimStoreIcon(SimIcon icon);

@@ -4,11 +4,14 @@
 #include <ole2.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/drop.h"
 #include "platform/win32/com_object.h"
 #include "platform/win32/window_table.h"
+#include "platform/win32/windows_names.h"
 
 namespace {
 
@@ -19,15 +22,19 @@ bool OffersFileList(IDataObject* data) {
   return data && data->QueryGetData(&format) == S_OK;
 }
 
-// Every name of the list in the ANSI code page, joined by one line feed each.
+// Every name of the list that the program can hold, joined by one line feed
+// each; a name it cannot hold is left out.
 std::string DroppedNames(HDROP drop) {
   std::string text;
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  bool first = true;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT k = 0; k < count; ++k) {
-    std::string name(DragQueryFileA(drop, k, nullptr, 0), '\0');
-    DragQueryFileA(drop, k, name.data(), static_cast<UINT>(name.size() + 1));
-    if (k > 0) text += '\n';
-    text += name;
+    std::wstring name(DragQueryFileW(drop, k, nullptr, 0), L'\0');
+    DragQueryFileW(drop, k, name.data(), static_cast<UINT>(name.size() + 1));
+    const std::optional<std::string> held = NameFromWindows(name);
+    if (!held) continue;
+    if (!std::exchange(first, false)) text += '\n';
+    text += *held;
   }
   return text;
 }

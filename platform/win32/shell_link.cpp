@@ -1,55 +1,49 @@
 // Shell links through the shell's link object: written with IShellLinkW and
-// IPersistFile::Save, resolved with IShellLinkA without any dialog.
+// IPersistFile::Save, resolved with IShellLinkW without any dialog.
 #include <windows.h>
 // The shell's headers need the declarations of windows.h first.
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "platform/shell_link.h"
+#include "platform/win32/windows_names.h"
 
 namespace {
 
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  return wide;
-}
-
 void SetLinkProperties(IShellLinkW* shellLink, const ShellLink& link) {
-  shellLink->SetPath(Wide(link.target).c_str());
-  shellLink->SetArguments(Wide(link.arguments).c_str());
-  shellLink->SetWorkingDirectory(Wide(link.workingDirectory).c_str());
-  shellLink->SetDescription(Wide(link.description).c_str());
+  shellLink->SetPath(WideText(link.target).c_str());
+  shellLink->SetArguments(WideText(link.arguments).c_str());
+  shellLink->SetWorkingDirectory(WideText(link.workingDirectory).c_str());
+  shellLink->SetDescription(WideText(link.description).c_str());
   shellLink->SetShowCmd(link.showCommand);
   shellLink->SetHotkey(static_cast<WORD>(link.hotkey));
-  shellLink->SetIconLocation(Wide(link.iconPath).c_str(), link.iconIndex);
+  shellLink->SetIconLocation(WideText(link.iconPath).c_str(), link.iconIndex);
 }
 
 // The link counts as handed over once the shell was asked to save it.
 bool SaveThroughPersistFile(IShellLinkW* shellLink, const std::string& linkPath) {
   IPersistFile* file = nullptr;
   if (FAILED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) return false;
-  file->Save(Wide(linkPath).c_str(), TRUE);
+  file->Save(WideText(linkPath).c_str(), TRUE);
   file->Release();
   return true;
 }
 
 // Each step runs only after every earlier one returned S_OK. False when the
 // target path was never asked for, or may have been cut.
-bool ReadTarget(IShellLinkA* link, const std::string& linkPath, char (&target)[MAX_PATH + 1]) {
+bool ReadTarget(IShellLinkW* link, const std::string& linkPath, wchar_t (&target)[MAX_PATH + 1]) {
   IPersistFile* file = nullptr;
   bool asked = false;
   if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
-      file->Load(Wide(linkPath).c_str(), STGM_READ) == S_OK && link->Resolve(nullptr, SLR_NO_UI) == S_OK) {
+      file->Load(WideText(linkPath).c_str(), STGM_READ) == S_OK && link->Resolve(nullptr, SLR_NO_UI) == S_OK) {
     // S_FALSE: the target has no file-system path, and the buffer holds "".
     // An answer that fills the buffer may have been cut (some shells then
     // leave it without its zero, which the last element supplies): a cut
     // path would name another file, so the link counts as unresolved.
-    asked = SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) && std::strlen(target) < MAX_PATH - 1;
+    asked = SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) && std::wcslen(target) < MAX_PATH - 1;
   }
   if (file) file->Release();
   return asked;
@@ -71,16 +65,17 @@ bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
   return handed;
 }
 
+// A target that the program cannot name leaves the link itself as the entry.
 std::string ResolveShortcut(const std::string& linkPath) {
-  char target[MAX_PATH + 1] = {};
+  wchar_t target[MAX_PATH + 1] = {};
   bool resolved = false;
   CoInitialize(nullptr);
-  IShellLinkA* link = nullptr;
-  if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+  IShellLinkW* link = nullptr;
+  if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                        reinterpret_cast<void**>(&link)) == S_OK) {
     resolved = ReadTarget(link, linkPath, target);
     link->Release();
   }
   CoUninitialize();
-  return resolved ? std::string(target) : linkPath;
+  return resolved ? NameFromWindows(target).value_or(linkPath) : linkPath;
 }

@@ -26,6 +26,12 @@ Paths ItemPaths() {
   return paths;
 }
 
+std::vector<std::u16string> WideNames(const Paths& names) {
+  std::vector<std::u16string> wide;
+  for (const std::string& name : names) wide.push_back(SimLatin1Name(name));
+  return wide;
+}
+
 std::string Describe(const Paths& paths) {
   std::string text;
   for (const std::string& path : paths) text += "[" + path + "] ";
@@ -38,6 +44,11 @@ class DropTest : public SimProgramTest {
   // BackWindow's client area on the first pass, and quits on the second. The
   // plate as it stands on the second pass is kept in `plateAfterDrop`.
   std::uint32_t DropAt(const std::string& settings, int x, int y, const Paths& names,
+                       std::uint32_t allowedEffects = DropEffectCopy | DropEffectMove) {
+    return DropWideAt(settings, x, y, WideNames(names), allowedEffects);
+  }
+  // The names as the system holds them.
+  std::uint32_t DropWideAt(const std::string& settings, int x, int y, const std::vector<std::u16string>& names,
                        std::uint32_t allowedEffects = DropEffectCopy | DropEffectMove) {
     WriteSettingsFile(settings);
     std::uint32_t effect = DropEffectNone;
@@ -110,6 +121,46 @@ TEST(ShortcutNameTest, OnlyTheLastExtensionInAnyCaseCounts) {
       {"C:\\folder.lnk\\", false},          {"lnk", false},                {"C:\\x\\.lnk", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsShortcutName(c.path), c.shortcut) << c.path;
+}
+
+// A name from the system is held as it is when code page 1252 has each of its
+// characters, else by its short form when that fits; otherwise it adds no
+// entry. No character becomes "?" or a look-alike.
+TEST_F(DropTest, DroppedNamesAreHeldExactlyOrByTheirShortForm) {
+  struct Case {
+    const char* what;
+    std::u16string name, shortForm;
+    Paths expected;
+  };
+  const Case cases[] = {
+      {"plain", u"C:\\Docs\\brief.txt", u"C:\\Docs\\BRIEF.TXT", {"C:\\Docs\\brief.txt"}},
+      {"German", u"C:\\Docs\\\u00DCbersicht.txt", u"", {"C:\\Docs\\\xDC" "bersicht.txt"}},
+      {"euro sign", u"C:\\Docs\\Preis \u20AC.txt", u"", {"C:\\Docs\\Preis \x80.txt"}},
+      {"Cyrillic", u"C:\\Docs\\\u041E\u0442\u0447\u0451\u0442.txt", u"C:\\Docs\\9B3F~1.TXT", {"C:\\Docs\\9B3F~1.TXT"}},
+      {"Polish", u"C:\\Docs\\\u0141\u00F3d\u017A.txt", u"C:\\Docs\\ODZ~1.TXT", {"C:\\Docs\\ODZ~1.TXT"}},
+      {"fullwidth quote", u"C:\\Docs\\evil\uFF02 x.txt", u"C:\\Docs\\EVIL~1.TXT", {"C:\\Docs\\EVIL~1.TXT"}},
+      {"fullwidth quote, no short form", u"C:\\Docs\\evil\uFF02 x.txt", u"", {}},
+      {"fullwidth backslash", u"C:\\Docs\\a\uFF3C" "b.txt", u"", {}},
+      {"division slash", u"C:\\Docs\\1\u2215" "2.txt", u"", {}},
+      {"short form does not fit either", u"C:\\\u041F\\\u041E\u0442\u0447\u0451\u0442.txt",
+       u"C:\\\u041F\\9B3F~1.TXT", {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (!c.shortForm.empty()) Sim().shortNames[c.name] = c.shortForm;
+    DropWideAt("", 21, 21, {c.name});
+    EXPECT_EQ(ItemPaths(), c.expected) << c.what << ": " << Describe(ItemPaths());
+  }
+}
+
+TEST_F(DropTest, NamesThatCannotBeHeldLeaveTheRestOfTheDrop) {
+  Sim().shortNames[u"C:\\Docs\\\u041E\u0442\u0447\u0451\u0442.txt"] = u"C:\\Docs\\9B3F~1.TXT";
+  DropWideAt(ThreeItems, 21, 21,
+             {u"C:\\Docs\\one.txt", u"C:\\Docs\\a\uFF3C" "b.txt",
+                                     u"C:\\Docs\\\u041E\u0442\u0447\u0451\u0442.txt", u"C:\\Docs\\\u00E4.txt"});
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\Docs\\\xE4.txt", "C:\\Docs\\9B3F~1.TXT", "C:\\Docs\\one.txt",
+                                "C:\\b.exe", "C:\\c.exe"}))
+      << Describe(ItemPaths());
 }
 
 TEST_F(DropTest, NewEntryTakesTheGapNearestTheDrop) {
@@ -217,10 +268,10 @@ TEST_F(DropTest, ModeWithoutAnAxisInsertsWhereThePreviousDropDid) {
   WriteSettingsFile(ThreeItems);
   RunProgram([&](int wait) {
     const SimWindow& plate = Sim().windows.at(BackWindow);
-    if (wait == 1) SimDropFiles(BackWindow, {{"C:\\first.txt"}, true, DropEffectCopy, plate.x + 63, 21});
+    if (wait == 1) SimDropFiles(BackWindow, {{u"C:\\first.txt"}, true, DropEffectCopy, plate.x + 63, 21});
     if (wait == 2) {
       settingsState.settings.FensterPos = 6;  // as a hand-edited file would give it
-      SimDropFiles(BackWindow, {{"C:\\second.txt"}, true, DropEffectCopy, plate.x + 150, 21});
+      SimDropFiles(BackWindow, {{u"C:\\second.txt"}, true, DropEffectCopy, plate.x + 150, 21});
     }
     if (wait == 3) SimQueueCode(EventCloseRequest, BackWindow);
   });
@@ -256,7 +307,7 @@ TEST_F(DropTest, RefusedDragsAddNothing) {
     WriteSettingsFile(ThreeItems);
     std::uint32_t effect = DropEffectCopy;
     RunProgram([&](int wait) {
-      if (wait == 1) effect = SimDropFiles(c.window, {{"C:\\new.txt"}, c.fileList, c.effects, 900, 20});
+      if (wait == 1) effect = SimDropFiles(c.window, {{u"C:\\new.txt"}, c.fileList, c.effects, 900, 20});
       if (wait == 2) SimQueueCode(EventCloseRequest, BackWindow);
     });
     EXPECT_EQ(effect, DropEffectNone) << c.name;

@@ -91,11 +91,39 @@ TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
       {fits, {"process \"" + fits + "\"", "shell " + fits + " in " + fits.substr(0, 254)}},
       {fits + "t", {"process \"" + fits + "t\""}},
       {long10000, {"process \"" + long10000 + "\""}},
+      // No file name holds a quote: this one could only start C:\Downloads\evil.
+      {"C:\\Downloads\\evil\" x.txt", {}},
   };
   for (const StartCase& c : cases) {
     SetUp();
     StartProgram(c.text);
     EXPECT_EQ(Sim().started, c.started) << c.text;
+  }
+}
+
+// Over every text of up to five characters from a small alphabet: a text
+// that does not begin with a quote starts nothing but the program it names
+// whole, and the shell only ever opens that text.
+TEST_F(LaunchMenuTest, NoTextStartsAProgramThatItsFirstPartNames) {
+  const std::string alphabet = "a\" \\";
+  std::vector<std::string> texts{""};
+  for (std::size_t begin = 0, length = 0; length < 5; ++length) {
+    const std::size_t end = texts.size();
+    for (std::size_t k = begin; k < end; ++k) {
+      for (char c : alphabet) texts.push_back(texts[k] + c);
+    }
+    begin = end;
+  }
+  for (const std::string& text : texts) {
+    if (!text.empty() && text.front() == '"') continue;
+    SetUp();
+    StartProgram(text);
+    for (const std::string& start : Sim().started) {
+      EXPECT_TRUE(start == "process \"" + text + "\"" || start.rfind("shell " + text + " in ", 0) == 0)
+          << "[" << text << "] gave " << start;
+    }
+    const bool holdsQuote = text.find('"') != std::string::npos;
+    EXPECT_EQ(Sim().started.empty(), holdsQuote) << "[" << text << "]";
   }
 }
 

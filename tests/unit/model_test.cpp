@@ -269,7 +269,9 @@ void ModelTest::Drop() {
   Note("drop" + list + " into gap " + std::to_string(gap) + " at (" + std::to_string(x - plate.x) + ", " +
        std::to_string(y - plate.y) + ")");
   model.running.insert(model.running.begin() + gap, added.begin(), added.end());
-  stages.push_back([dropped, x, y] { SimDropFiles(BackWindow, {dropped, true, DropEffectCopy, x, y}); });
+  std::vector<std::u16string> heldBySystem;
+  for (const std::string& name : dropped) heldBySystem.push_back(SimLatin1Name(name));
+  stages.push_back([heldBySystem, x, y] { SimDropFiles(BackWindow, {heldBySystem, true, DropEffectCopy, x, y}); });
 }
 
 void ModelTest::Remove() {
