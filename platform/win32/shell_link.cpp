@@ -32,6 +32,20 @@ bool SaveThroughPersistFile(IShellLinkW* shellLink, const std::string& linkPath)
   return true;
 }
 
+bool Exists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+// Wine keeps a link's path in the ANSI code page, so a target whose name it
+// cannot hold comes back with "?" for letters; the link's ID list still names
+// the file. Where the path names an existing file, as it does on Windows,
+// nothing changes.
+void TakeTargetFromIdList(IShellLinkW* link, wchar_t (&target)[MAX_PATH + 1]) {
+  PIDLIST_ABSOLUTE list = nullptr;
+  if (!target[0] || Exists(target) || link->GetIDList(&list) != S_OK || !list) return;
+  wchar_t fromList[MAX_PATH] = {};
+  if (SHGetPathFromIDListW(list, fromList) && Exists(fromList)) std::wcscpy(target, fromList);
+  CoTaskMemFree(list);
+}
+
 // Each step runs only after every earlier one returned S_OK. False when the
 // target path was never asked for, or may have been cut.
 bool ReadTarget(IShellLinkW* link, const std::string& linkPath, wchar_t (&target)[MAX_PATH + 1]) {
@@ -46,6 +60,7 @@ bool ReadTarget(IShellLinkW* link, const std::string& linkPath, wchar_t (&target
     asked = SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) && std::wcslen(target) < MAX_PATH - 1;
   }
   if (file) file->Release();
+  if (asked) TakeTargetFromIdList(link, target);
   return asked;
 }
 

@@ -1,13 +1,17 @@
 // A small program for the launch tests: it leaves a file beside itself, named
-// like itself with ".ran" appended, and ends.
+// like itself with ".ran" appended, and ends. The name is its long one, in
+// UTF-16, however it was started.
 #include <windows.h>
 
+#include <string>
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  char path[MAX_PATH + 8] = {};
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  lstrcpyA(path + length, ".ran");
-  HANDLE marker = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (marker == INVALID_HANDLE_VALUE) return 1;
-  CloseHandle(marker);
+  wchar_t path[MAX_PATH] = {}, longPath[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  if (!GetLongPathNameW(path, longPath, MAX_PATH)) return 1;
+  const std::wstring marker = std::wstring(longPath) + L".ran";
+  HANDLE file = CreateFileW(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  CloseHandle(file);
   return 0;
 }

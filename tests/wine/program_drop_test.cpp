@@ -75,7 +75,8 @@ TEST_P(ProgramDropSourceTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
-  DragSource source(GetParam(), folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE, {file, projects, shortcut});
+  DragSource source(GetParam(), folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                    {Wide(file), Wide(projects), Wide(shortcut)});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
@@ -100,7 +101,7 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
-  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {file});
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {Wide(file)});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "0\n") << "no effect: the drop was refused";

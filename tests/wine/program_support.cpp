@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 
@@ -23,15 +23,15 @@ std::string Display() {
 }
 
 // The current environment with APPDATA replaced, as a CreateProcess block.
-std::string EnvironmentWithAppData(const std::string& appData) {
-  std::string block;
-  char* strings = GetEnvironmentStringsA();
-  for (const char* entry = strings; *entry; entry += std::strlen(entry) + 1) {
-    if (_strnicmp(entry, "APPDATA=", 8) != 0) block.append(entry).push_back('\0');
+std::wstring EnvironmentWithAppData(const std::wstring& appData) {
+  std::wstring block;
+  wchar_t* strings = GetEnvironmentStringsW();
+  for (const wchar_t* entry = strings; *entry; entry += std::wcslen(entry) + 1) {
+    if (_wcsnicmp(entry, L"APPDATA=", 8) != 0) block.append(entry).push_back(L'\0');
   }
-  FreeEnvironmentStringsA(strings);
-  block.append("APPDATA=" + appData).push_back('\0');
-  block.push_back('\0');
+  FreeEnvironmentStringsW(strings);
+  block.append(L"APPDATA=" + appData).push_back(L'\0');
+  block.push_back(L'\0');
   return block;
 }
 
@@ -50,10 +50,10 @@ BOOL CALLBACK CollectBarWindow(HWND window, LPARAM parameter) {
   return TRUE;
 }
 
-std::string DragCommandLine(const std::string& program, const std::string& resultFile, DWORD effects,
-                            const std::vector<std::string>& names) {
-  std::string commandLine = "\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects);
-  for (const std::string& name : names) commandLine += " \"" + name + "\"";
+std::wstring DragCommandLine(const std::string& program, const std::string& resultFile, DWORD effects,
+                             const std::vector<std::wstring>& names) {
+  std::wstring commandLine = Wide("\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects));
+  for (const std::wstring& name : names) commandLine += L" \"" + name + L"\"";
   return commandLine;
 }
 
@@ -124,8 +124,10 @@ bool RunOnDisplay(const std::string& command, int milliseconds) {
   return status == "0\n";
 }
 
+BarProcess::BarProcess(const std::wstring& appDataFolder) : appDataWide(appDataFolder) {}
+
 BarProcess::BarProcess(const std::string& caseName, const std::string* settingsFile)
-    : appData(MakeCaseFolder(caseName)) {
+    : appData(MakeCaseFolder(caseName)), appDataWide(Wide(appData)) {
   if (!settingsFile) return;
   CreateDirectoryA((appData + "\\Vorlix").c_str(), nullptr);
   std::ofstream(SettingsFilePath(), std::ios::binary) << *settingsFile;
@@ -139,13 +141,13 @@ BarProcess::~BarProcess() {
 }
 
 bool BarProcess::Start() {
-  std::string commandLine = "\"" + std::string(VORLIX_EXE) + "\"";
-  std::string environment = EnvironmentWithAppData(appData);
-  STARTUPINFOA startup{};
+  std::wstring commandLine = L"\"" + Wide(VORLIX_EXE) + L"\"";
+  std::wstring environment = EnvironmentWithAppData(appDataWide);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, environment.data(), nullptr, &startup,
-                      &process)) {
-    std::fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), GetLastError());
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                      environment.data(), nullptr, &startup, &process)) {
+    std::fprintf(stderr, "cannot start %s: error %lu\n", VORLIX_EXE, GetLastError());
     return false;
   }
   // A first start in a fresh prefix can take several seconds.
@@ -179,10 +181,12 @@ DWORD BarProcess::WaitForExit(int milliseconds) {
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }
 
-ChildProcess::ChildProcess(std::string commandLine) {
-  STARTUPINFOA startup{};
+ChildProcess::ChildProcess(const std::string& commandLine) : ChildProcess(Wide(commandLine)) {}
+
+ChildProcess::ChildProcess(std::wstring commandLine) {
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &process_);
 }
 
@@ -202,7 +206,7 @@ bool ChildProcess::End() {
 // The result file goes before the source starts, so that any result read
 // afterwards is this drag's.
 DragSource::DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
-                       const std::vector<std::string>& names)
+                       const std::vector<std::wstring>& names)
     : resultFile_((std::remove(resultFile.c_str()), resultFile)),
       process_(DragCommandLine(program, resultFile, effects, names)) {}
 

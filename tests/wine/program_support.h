@@ -31,6 +31,8 @@ class BarProcess {
   // A settings folder named after the case; settingsFile, when given, is
   // written as the settings file's exact bytes before the start.
   BarProcess(const std::string& caseName, const std::string* settingsFile);
+  // A settings folder of any name, which the test prepares itself.
+  explicit BarProcess(const std::wstring& appDataFolder);
   ~BarProcess();
 
   // Starts the program and waits until both bar windows exist.
@@ -51,6 +53,7 @@ class BarProcess {
   bool FindWindows();
 
   std::string appData;
+  std::wstring appDataWide;
   PROCESS_INFORMATION process{};
   HWND plate = nullptr;
   HWND layer = nullptr;
@@ -60,7 +63,9 @@ class BarProcess {
 // object goes.
 class ChildProcess {
  public:
-  explicit ChildProcess(std::string commandLine);
+  explicit ChildProcess(std::wstring commandLine);
+  // A command line in the ANSI code page.
+  explicit ChildProcess(const std::string& commandLine);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -81,7 +86,7 @@ class ChildProcess {
 class DragSource {
  public:
   DragSource(const std::string& program, const std::string& resultFile, DWORD effects,
-             const std::vector<std::string>& names);
+             const std::vector<std::wstring>& names);
 
   bool WindowShown() const;
   // Holds the left button in the source's window until its drag has begun,

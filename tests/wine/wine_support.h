@@ -7,6 +7,9 @@
 // A fresh, empty folder for one test case, as a Windows path (Z:\...).
 std::string MakeCaseFolder(const std::string& name);
 
+// A text in the ANSI code page as UTF-16.
+std::wstring Wide(const std::string& text);
+
 // The Unix path behind a Windows path of the Z: drive, and back.
 std::string UnixPath(const std::string& windowsPath);
 std::string WindowsPath(const std::string& unixPath);
