@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/program_main.h"
@@ -14,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/shell.h"
 #include "platform/win32/system_view.h"
+#include "platform/win32/windows_names.h"
 #include "settings/settings.h"
 #include "wine_support.h"
 
@@ -96,6 +98,34 @@ TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
 
 // A 32-bit process reaches what the 64-bit shell sees in System32 through
 // Sysnative; a 64-bit one sees it as it is.
+// With code page 1252, as on a German Windows: a name is held exactly, by its
+// short form when it names a file, or not at all; never as "?" or a look-alike.
+TEST_F(PlatformShellTest, NamesFromWindowsAreHeldExactlyOrByTheirShortForm) {
+  ASSERT_EQ(GetACP(), 1252u);
+  const std::wstring folder = Wide(MakeCaseFolder("names-platform"));
+  const std::wstring existing = folder + L"\\\u0141\u00F3d\u017A.txt";
+  CloseHandle(CreateFileW(existing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  wchar_t shortForm[MAX_PATH] = {};
+  ASSERT_TRUE(GetShortPathNameW(existing.c_str(), shortForm, MAX_PATH));
+  const struct {
+    std::wstring name;
+    std::optional<std::string> held;
+  } cases[] = {
+      {L"C:\\Docs\\brief.txt", "C:\\Docs\\brief.txt"},
+      {L"C:\\Docs\\\u00DCbersicht \u20AC.txt", "C:\\Docs\\\xDC" "bersicht \x80.txt"},
+      {L"", ""},
+      {existing, Narrow(shortForm)},
+      {L"C:\\Docs\\\u0141\u00F3d\u017A.txt", std::nullopt},
+      {L"C:\\Docs\\\u041E\u0442\u0447\u0451\u0442.txt", std::nullopt},
+      {L"C:\\Docs\\evil\uFF02 x.txt", std::nullopt},
+      {L"C:\\Docs\\a\uFF3C" L"b.txt", std::nullopt},
+      {L"C:\\Docs\\1\u2215" L"2.txt", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameFromWindows(c.name), c.held) << Narrow(c.name);
+  }
+}
+
 TEST_F(PlatformShellTest, PathsUnderTheSystemFolderNameWhatTheShellSees) {
   WithoutRedirection([] {
     for (const char* folder : {"system32", "syswow64"}) {

@@ -7,8 +7,10 @@
 // A fresh, empty folder for one test case, as a Windows path (Z:\...).
 std::string MakeCaseFolder(const std::string& name);
 
-// A text in the ANSI code page as UTF-16.
+// A text in the ANSI code page as UTF-16, and back: for messages, a character
+// that the code page lacks becomes "?".
 std::wstring Wide(const std::string& text);
+std::string Narrow(const std::wstring& text);
 
 // The Unix path behind a Windows path of the Z: drive, and back.
 std::string UnixPath(const std::string& windowsPath);
