@@ -2,8 +2,6 @@
 // shell's file list onto the bar with the real mouse.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <ole2.h>
-#include <shlobj.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,24 +17,6 @@ namespace {
 // between their icons, at x = 42 of the plate: new entries go after the first.
 const std::string TwoEntries = "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n";
 constexpr int DropX = 960, DropY = 21;
-
-bool SaveShortcut(const std::string& linkPath, const std::string& target) {
-  CoInitialize(nullptr);
-  IShellLinkW* link = nullptr;
-  IPersistFile* file = nullptr;
-  bool saved = false;
-  std::wstring wideTarget(target.begin(), target.end()), wideLink(linkPath.begin(), linkPath.end());
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                 reinterpret_cast<void**>(&link))) &&
-      SUCCEEDED(link->SetPath(wideTarget.c_str())) &&
-      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-    saved = SUCCEEDED(file->Save(wideLink.c_str(), TRUE));
-  }
-  if (file) file->Release();
-  if (link) link->Release();
-  CoUninitialize();
-  return saved;
-}
 
 bool PlateIs(const BarProcess& bar, const RECT& expected, RECT& rect) {
   return WaitUntil([&] {
@@ -71,7 +51,7 @@ TEST_P(ProgramDropSourceTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   std::ofstream(file) << "text";
   std::ofstream(target) << "target";
   ASSERT_TRUE(CreateDirectoryA(projects.c_str(), nullptr));
-  ASSERT_TRUE(SaveShortcut(shortcut, target));
+  ASSERT_TRUE(SaveShortcut(Wide(shortcut), Wide(target)));
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 

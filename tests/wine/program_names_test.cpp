@@ -3,8 +3,6 @@
 // folder of such a name.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <ole2.h>
-#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -39,21 +37,6 @@ std::string ReadText(const std::wstring& path) {
   while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(file);
   return text;
-}
-
-bool SaveShortcut(const std::wstring& linkPath, const std::wstring& target) {
-  CoInitialize(nullptr);
-  IShellLinkW* link = nullptr;
-  IPersistFile* file = nullptr;
-  bool saved = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                          reinterpret_cast<void**>(&link))) &&
-               SUCCEEDED(link->SetPath(target.c_str())) &&
-               SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
-               SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
-  if (file) file->Release();
-  if (link) link->Release();
-  CoUninitialize();
-  return saved;
 }
 
 // The long name of the file that an entry names.

@@ -1,5 +1,8 @@
 #include "program_support.h"
 
+#include <ole2.h>
+#include <shlobj.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -247,6 +250,21 @@ std::string DragSource::FinalResult() const {
   std::string result;
   WaitUntil([&] { return (result = Result()) != "dragging\n"; }, 10000);
   return result;
+}
+
+bool SaveShortcut(const std::wstring& linkPath, const std::wstring& target) {
+  CoInitialize(nullptr);
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  bool saved = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                          reinterpret_cast<void**>(&link))) &&
+               SUCCEEDED(link->SetPath(target.c_str())) &&
+               SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+               SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
+  if (file) file->Release();
+  if (link) link->Release();
+  CoUninitialize();
+  return saved;
 }
 
 std::uint32_t Screenshot::Colour(int x, int y) const {

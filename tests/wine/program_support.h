@@ -102,6 +102,9 @@ class DragSource {
   ChildProcess process_;
 };
 
+// A shell link to the target, saved through the shell's link object.
+bool SaveShortcut(const std::wstring& linkPath, const std::wstring& target);
+
 struct Screenshot {
   int width = 0;
   int height = 0;
