@@ -124,6 +124,8 @@ BarProcess::BarProcess(const std::string& caseName, const std::string* settingsF
   std::ofstream(SettingsFilePath(), std::ios::binary) << *settingsFile;
 }
 
+BarProcess::BarProcess(const std::string& appDataFolder) : appData(appDataFolder) {}
+
 BarProcess::~BarProcess() {
   if (!process.hProcess) return;
   if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 1);
@@ -131,7 +133,7 @@ BarProcess::~BarProcess() {
   CloseHandle(process.hThread);
 }
 
-bool BarProcess::Start() {
+bool BarProcess::Launch() {
   std::string commandLine = "\"" + std::string(VORLIX_EXE) + "\"";
   std::string environment = EnvironmentWithAppData(appData);
   STARTUPINFOA startup{};
@@ -141,6 +143,11 @@ bool BarProcess::Start() {
     std::fprintf(stderr, "cannot start %s: error %lu\n", commandLine.c_str(), GetLastError());
     return false;
   }
+  return true;
+}
+
+bool BarProcess::Start() {
+  if (!Launch()) return false;
   // A first start in a fresh prefix can take several seconds.
   if (WaitUntil([this] { return FindWindows(); }, 20000)) return true;
   std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
@@ -168,6 +175,10 @@ DWORD BarProcess::WaitForExit(int milliseconds) {
     GetExitCodeProcess(process.hProcess, &code);
   }
   return code;
+}
+
+bool BarProcess::Kill() {
+  return TerminateProcess(process.hProcess, 9) && WaitForSingleObject(process.hProcess, 5000) == WAIT_OBJECT_0;
 }
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }

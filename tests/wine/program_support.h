@@ -31,10 +31,14 @@ class BarProcess {
   // A settings folder named after the case; settingsFile, when given, is
   // written as the settings file's exact bytes before the start.
   BarProcess(const std::string& caseName, const std::string* settingsFile);
+  // Another start on a settings folder that is already there, as given.
+  explicit BarProcess(const std::string& appDataFolder);
   ~BarProcess();
 
   // Starts the program and waits until both bar windows exist.
   bool Start();
+  // Starts the program and waits for nothing.
+  bool Launch();
   // Waits until both bar windows stand at `expected` (screen coordinates)
   // with the regions that the layout cut for that size: start-up first gives
   // them the region of their first size.
@@ -44,6 +48,9 @@ class BarProcess {
   DWORD ProcessId() const { return process.dwProcessId; }
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
   DWORD WaitForExit(int milliseconds = 5000);
+  // Ends the process from outside, as the task manager does, and waits for
+  // its end.
+  bool Kill();
   std::string SettingsFilePath() const;
   const std::string& AppData() const { return appData; }
 
