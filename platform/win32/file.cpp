@@ -76,7 +76,8 @@ constexpr DWORD ReplaceRetryMilliseconds = 25;
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Errors of a file that someone else holds open, or that is being deleted.
+// Errors of a file that someone else holds open, or that is being deleted
+// (Wine's rename over a file that is open gives ERROR_ACCESS_DENIED).
 bool IsBusy(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
          error == ERROR_UNABLE_TO_REMOVE_REPLACED;
@@ -91,8 +92,6 @@ bool ReplaceOnce(const std::string& path, const std::string& replacement) {
   if (RunsUnderWine()) {
     return MoveFileExA(replacement.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
   }
-  // Without a backup name, a replace that could not move the new file in
-  // has removed the old one; the next try renames the new one into place.
   return ReplaceFileA(path.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr) != FALSE;
 }
@@ -105,8 +104,11 @@ bool ReplaceFileWith(const std::string& path, const std::string& replacement) {
     if (HasReadOnlyAttribute(path)) return false;
     if (ReplaceOnce(path, replacement)) return true;
     const DWORD error = GetLastError();
-    const bool retry = IsBusy(error) || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
-    if (!retry || GetTickCount() - start >= ReplaceWaitMilliseconds) return false;
+    // Without a backup name, a replace that could not move the new file in
+    // has removed the old one: the next try renames the new one into place,
+    // whatever the time, since it is now the only copy.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !FileExists(path)) continue;
+    if (!IsBusy(error) || GetTickCount() - start >= ReplaceWaitMilliseconds) return false;
     Sleep(ReplaceRetryMilliseconds);
   }
 }
