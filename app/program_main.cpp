@@ -13,6 +13,7 @@
 #include "config/colour_button.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
+#include "platform/file_claim.h"
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "settings/persistence.h"
@@ -30,12 +31,16 @@ void ResetProgramState() {
   ResetTooltipState();
   ResetPrefsFile();
   ResetColourButtonState();
+  ReleaseFileClaim();
 }
 
 bool StartUpProgram() {
   InitGuiRuntime();
   loopState.RedrawFlag = 1;
   BuildAppDataDir();
+  // A second bar on the same file would, at its exit, wipe out the entries
+  // the first one gained.
+  if (!ClaimFile(SettingsFilePath())) return false;
   LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
@@ -55,5 +60,6 @@ int ProgramMain() {
     SaveItems();
   }
   ReleaseGuiRuntime();
+  ReleaseFileClaim();
   return 0;
 }

@@ -3,8 +3,9 @@
 // Returns all program state to what it is when the process starts.
 void ResetProgramState();
 
-// Start-up up to the main loop; false when the bar could not open, which
-// ends the program without saving. ReleaseGuiRuntime undoes it.
+// Start-up up to the main loop; false when another bar runs on the same
+// settings file or the bar could not open, which ends the program without
+// saving. ReleaseGuiRuntime and ReleaseFileClaim undo it.
 bool StartUpProgram();
 
 // The whole program: start-up, the main loop and shutdown. Returns the exit

@@ -10,7 +10,7 @@
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config/shortcut.h"
-#include "platform/environment.h"
+#include "platform/file.h"
 #include "platform/gui.h"
 #include "platform/shell.h"
 #include "platform/windows_values.h"

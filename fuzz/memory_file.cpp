@@ -54,6 +54,8 @@ void ClearMemoryFiles() { memory = MemoryFileState{}; }
 
 void SimulateFileReadFailures(bool on) { memory.readsFail = on; }
 
+void ResetFileFaults() { memory.readsFail = false; }
+
 FileHandle OpenExistingFile(const std::string& path, FileAccess access, FileSharing) {
   const auto found = memory.files.find(path);
   if (found == memory.files.end()) return {};
@@ -76,11 +78,26 @@ bool ReadWholeFile(FileHandle file, std::string& content) {
   return true;
 }
 
-bool RewriteFile(FileHandle file, const std::string& content) {
+bool AppendToFile(FileHandle file, std::string_view bytes) {
   MemoryFile* behind = FileBehind(file);
   if (!behind || !memory.handles[file.value].writable) return false;
-  behind->bytes = content;
+  behind->bytes.append(bytes);
+  return true;
+}
+
+bool FlushFile(FileHandle file) { return FileBehind(file) != nullptr; }
+
+bool ReplaceFileWith(const std::string& path, const std::string& replacement) {
+  const auto found = memory.files.find(path);
+  const auto moved = memory.files.find(replacement);
+  if (moved == memory.files.end() || (found != memory.files.end() && found->second.readOnly)) return false;
+  const std::string bytes = std::move(moved->second.bytes);
+  memory.files.erase(moved);
+  memory.files[path].bytes = bytes;
   return true;
 }
 
 void CloseFile(FileHandle file) { memory.handles.erase(file.value); }
+
+// Shell links of the simulated shell stay: no fuzzer looks at them.
+bool DeleteFileAt(const std::string& path) { return memory.files.erase(path) > 0; }

@@ -1,5 +1,4 @@
-// Environment variables, and creating a folder or deleting a file the program
-// needs.
+// Environment variables, and creating a folder the program needs.
 #pragma once
 
 #include <string>
@@ -10,6 +9,3 @@ std::string EnvironmentVariable(const std::string& name);
 
 // Creates one folder level; false when it failed, for instance because it exists.
 bool CreateFolder(const std::string& folder);
-
-// Deletes a file; false when it failed, for instance because there is none.
-bool DeleteFileAt(const std::string& path);

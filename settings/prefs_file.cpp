@@ -14,8 +14,8 @@ constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 
 struct PrefsFileState {
   FileHandle file;
+  std::string path;
   bool keepsPath = false;  // opening failed: writes create the file at close
-  std::string keptPath;
   bool readOnly = false;  // changes are dropped at close
   bool utf8 = false;
   bool modified = false;
@@ -97,16 +97,34 @@ void ParseContent() {
   state.lines = ParsePrefsLines(data);
 }
 
-void WriteBack() {
-  const std::string bytes = SerialisePrefsLines(state.lines, state.utf8);
-  if (state.file.value) {
-    RewriteFile(state.file, bytes);
-    return;
+// The new content goes to a file beside the settings file, which then takes
+// its place in one step: a save that stops anywhere leaves the old file or
+// the new one, never a mix. A leftover of a save that was cut off is never
+// read; the next save empties and reuses it.
+std::string ReplacementPath(const std::string& path) { return path + ".new"; }
+
+constexpr std::size_t WriteChunk = 64 * 1024;
+
+bool WriteReplacement(const std::string& path, std::string_view bytes) {
+  const FileHandle file = CreateEmptyFile(path);
+  if (!file.value) return false;
+  bool written = true;
+  for (std::size_t at = 0; written && at < bytes.size(); at += WriteChunk) {
+    written = AppendToFile(file, bytes.substr(at, WriteChunk));
   }
-  const FileHandle created = CreateEmptyFile(state.keptPath);
-  if (!created.value) return;
-  RewriteFile(created, bytes);
-  CloseFile(created);
+  written = written && FlushFile(file);
+  CloseFile(file);
+  return written;
+}
+
+void WriteBack() {
+  const std::string replacement = ReplacementPath(state.path);
+  const bool written = WriteReplacement(replacement, SerialisePrefsLines(state.lines, state.utf8));
+  // Held until now, so that no one else wrote it meanwhile; the replace
+  // needs it free.
+  if (state.file.value) CloseFile(state.file);
+  state.file = {};
+  if (!written || !ReplaceFileWith(state.path, replacement)) DeleteFileAt(replacement);
 }
 
 void AppendPendingHeader() {
@@ -140,11 +158,11 @@ void WriteValue(const std::string& key, std::string value) {
 
 bool PrefsOpen(const std::string& path) {
   PrefsClose();
+  state.path = path;
   state.file = OpenWithSharing(path, state.readOnly);
   if (!state.file.value) {
     state.readOnly = false;
     state.keepsPath = true;
-    state.keptPath = path;
     return false;
   }
   // A file that opened but could not be read must not be overwritten by what
@@ -160,6 +178,7 @@ bool PrefsOpen(const std::string& path) {
 
 bool PrefsCreate(const std::string& path) {
   PrefsClose();
+  state.path = path;
   state.file = CreateEmptyFile(path);
   return state.file.value != 0;
 }

@@ -16,7 +16,8 @@ bool PrefsOpen(const std::string& path);
 // Replaces any file of that name with an empty 8-bit file.
 bool PrefsCreate(const std::string& path);
 
-// Writes the file back when anything changed, then forgets it.
+// Writes the file back when anything changed, then forgets it. The new
+// content replaces the file in one step, so the file is never torn.
 void PrefsClose();
 
 // An empty name selects the group before the first header. A missing group

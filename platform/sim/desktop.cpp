@@ -12,7 +12,7 @@ SimDesktop& Sim() {
 
 void SimReset() {
   Sim() = SimDesktop{};
-  SimulateFileReadFailures(false);
+  ResetFileFaults();
   Sim().systemColours = {{SystemColourButtonFace, 0xF0F0F0},      {SystemColourButtonShadow, 0xA0A0A0},
                          {SystemColourButtonHighlight, 0xFFFFFF}, {SystemColourDarkShadow, 0x696969},
                          {SystemColourLight, 0xE3E3E3}};

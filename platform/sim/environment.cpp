@@ -1,6 +1,5 @@
-// Environment variables come from the simulated desktop; folders and files are
-// real, so that the settings file tests run on real files. Shell links live in
-// the simulated shell, so deleting a file deletes a link of that path too.
+// Environment variables come from the simulated desktop; folders are real, so
+// that the settings file tests run on real files.
 #include <filesystem>
 #include <system_error>
 
@@ -26,10 +25,4 @@ std::string EnvironmentVariable(const std::string& name) {
 bool CreateFolder(const std::string& folder) {
   std::error_code error;
   return std::filesystem::create_directory(SimHostPath(folder), error);
-}
-
-bool DeleteFileAt(const std::string& path) {
-  const bool wasLink = Sim().shellLinks.erase(path) > 0;
-  std::error_code error;
-  return std::filesystem::remove(SimHostPath(path), error) || wasLink;
 }

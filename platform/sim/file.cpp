@@ -1,10 +1,13 @@
 // The file layer over the standard library. Sharing modes cannot be enforced
 // here; a file without the owner's write permission stands for the Windows
-// read-only attribute, also for root, who could write it anyway.
+// read-only attribute, also for root, who could write it anyway. Every write
+// goes to the host's file at once, as WriteFile hands it to the system.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "platform/file.h"
 #include "platform/sim/file_faults.h"
@@ -19,11 +22,22 @@ struct SimFile {
 
 struct SimFileState {
   bool readsFail = false;
+  // Open files by handle; numbers are never reused, so a handle closed with
+  // its process stays closed.
+  std::map<std::intptr_t, std::unique_ptr<SimFile>> open;
+  std::intptr_t lastHandle = 0;
+  bool numbering = false;
+  int faultAt = 0;
+  FileFault fault = FileFault::Fails;
+  std::vector<std::string> operations;
 };
 
 SimFileState simFiles;
 
-SimFile* FileOf(FileHandle file) { return reinterpret_cast<SimFile*>(file.value); }
+SimFile* FileOf(FileHandle file) {
+  const auto found = simFiles.open.find(file.value);
+  return found == simFiles.open.end() ? nullptr : found->second.get();
+}
 
 bool IsWritable(const std::filesystem::path& path) {
   std::error_code error;
@@ -36,12 +50,45 @@ FileHandle OpenStream(const std::string& path, std::ios::openmode mode) {
   file->path = path;
   file->stream.open(path, mode | std::ios::binary);
   if (!file->stream.is_open()) return {};
-  return {reinterpret_cast<std::intptr_t>(file.release())};
+  simFiles.open[++simFiles.lastHandle] = std::move(file);
+  return {simFiles.lastHandle};
+}
+
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Numbers an operation of a save; gives the fault it meets, if any.
+std::optional<FileFault> FaultMet(const std::string& operation) {
+  if (!simFiles.numbering) return std::nullopt;
+  simFiles.operations.push_back(operation);
+  if (static_cast<int>(simFiles.operations.size()) != simFiles.faultAt) return std::nullopt;
+  return simFiles.fault;
+}
+
+[[noreturn]] void EndProcess() {
+  simFiles.open.clear();
+  throw ProcessCutOff{};
+}
+
+bool WriteBytes(SimFile& file, std::string_view bytes) {
+  file.stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.stream.flush();
+  return static_cast<bool>(file.stream);
 }
 
 }  // namespace
 
 void SimulateFileReadFailures(bool on) { simFiles.readsFail = on; }
+
+void SimulateFileFault(int operation, FileFault fault) {
+  simFiles.numbering = true;
+  simFiles.faultAt = operation;
+  simFiles.fault = fault;
+  simFiles.operations.clear();
+}
+
+const std::vector<std::string>& SimFileOperations() { return simFiles.operations; }
+
+void ResetFileFaults() { simFiles = SimFileState{}; }
 
 FileHandle OpenExistingFile(const std::string& windowsPath, FileAccess access, FileSharing) {
   const std::string path = SimHostPath(windowsPath);
@@ -78,17 +125,51 @@ bool ReadWholeFile(FileHandle file, std::string& content) {
   return !stream.bad();
 }
 
-bool RewriteFile(FileHandle file, const std::string& content) {
+bool AppendToFile(FileHandle file, std::string_view bytes) {
   SimFile* sim = FileOf(file);
   if (!sim) return false;
-  sim->stream.clear();
-  sim->stream.seekp(0);
-  sim->stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-  sim->stream.flush();
-  if (!sim->stream) return false;
+  const auto fault = FaultMet("write " + std::to_string(bytes.size()) + " bytes to " + NameOf(sim->path));
+  if (!fault) return WriteBytes(*sim, bytes);
+  switch (*fault) {
+    case FileFault::Fails:
+      return false;
+    case FileFault::CutOff:
+      WriteBytes(*sim, bytes.substr(0, bytes.size() / 2));
+      EndProcess();
+    case FileFault::CutOffAfter:
+      WriteBytes(*sim, bytes);
+      EndProcess();
+  }
+  return false;
+}
+
+bool FlushFile(FileHandle file) {
+  SimFile* sim = FileOf(file);
+  if (!sim) return false;
+  const auto fault = FaultMet("flush " + NameOf(sim->path));
+  if (!fault) return true;
+  if (*fault != FileFault::Fails) EndProcess();
+  return false;
+}
+
+bool ReplaceFileWith(const std::string& windowsPath, const std::string& windowsReplacement) {
+  const std::string path = SimHostPath(windowsPath);
   std::error_code error;
-  std::filesystem::resize_file(sim->path, content.size(), error);
+  if (std::filesystem::exists(path, error) && !IsWritable(path)) return false;
+  const auto fault = FaultMet("replace " + NameOf(path));
+  if (fault == FileFault::Fails) return false;
+  if (fault == FileFault::CutOff) EndProcess();
+  std::filesystem::rename(SimHostPath(windowsReplacement), path, error);
+  if (fault == FileFault::CutOffAfter) EndProcess();
   return !error;
 }
 
-void CloseFile(FileHandle file) { delete FileOf(file); }
+void CloseFile(FileHandle file) { simFiles.open.erase(file.value); }
+
+// Shell links live in the simulated shell, so deleting a file deletes a link
+// of that path too.
+bool DeleteFileAt(const std::string& path) {
+  const bool wasLink = Sim().shellLinks.erase(path) > 0;
+  std::error_code error;
+  return std::filesystem::remove(SimHostPath(path), error) || wasLink;
+}

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,11 @@ struct SimDesktop {
   std::map<std::string, ShellLink> shellLinks;
   bool shellLinksFail = false;
 
+  // The settings files that running bars have claimed (SimClaimFileElsewhere
+  // for another bar), by their upper-cased paths; the one this program claimed.
+  std::set<std::string> claimedFiles;
+  std::string programClaim;
+
   // Runs at the start of every wait, with the number of the wait (from 1).
   std::function<void(int wait)> script;
   std::vector<std::string> record;
@@ -211,6 +217,9 @@ std::intptr_t SimAddIcon(int edge, std::uint32_t colour, int alpha);
 
 // The pixel of a canvas at canvas coordinates, as a colour (0x00BBGGRR).
 std::uint32_t SimCanvasColour(int gadget, int x, int y);
+
+// Another running bar claims the settings file at that path.
+void SimClaimFileElsewhere(const std::string& path);
 
 // The program's paths are Windows paths; on the host their backslashes are
 // folder separators too.

@@ -15,5 +15,3 @@ std::string EnvironmentVariable(const std::string& name) {
 }
 
 bool CreateFolder(const std::string& folder) { return CreateDirectoryA(folder.c_str(), nullptr) != 0; }
-
-bool DeleteFileAt(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }

@@ -78,8 +78,6 @@ bool PassCursor(POINT& cursor) {
   return Gui().passCursorRead;
 }
 
-bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
-
 Event MakeEvent(int code, int window, int number) {
   Event event;
   event.code = code;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/win32/wine.h"
 
 inline constexpr const char* ProgramWindowClass = "Vorlix3Window";
 inline constexpr const char* CanvasClass = "Vorlix3Canvas";
@@ -92,8 +93,6 @@ void DestroyGadget(int gadget);
 int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
                        int y, int width, int height);
 
-// True in a process that Wine runs, for workarounds that Windows never needs.
-bool RunsUnderWine();
 // The window that takes the activation meant for hwnd: hwnd itself, but under
 // Wine the first visible program window it owns (the plate's icon layer),
 // which Wine would otherwise hide behind it.

@@ -1,8 +1,9 @@
 // Nothing lost: random sequences of what a user does with the bar's entries,
 // against a plain list of what the user expects to find. The steps are drops,
 // removals through the context menu, settings applied or dropped in the
-// configuration window, restarts, session ends, and the settings file made
-// read-only and writable again. What the user expects:
+// configuration window, restarts, session ends, the program killed (while it
+// idles, or in its exit save at one of the save's file operations), and the
+// settings file made read-only and writable again. What the user expects:
 // - the names of one drop into the gap before entry i stand from index i on,
 //   the last name first, since each goes into the same gap; a shortcut brings
 //   its target;
@@ -11,7 +12,8 @@
 // - an exit, or a session end after which the system ends the process, keeps
 //   the entries for the next start; while the settings file is read-only it
 //   keeps nothing, and the next start shows the entries of the last save the
-//   file took. The look the bar starts with follows the same rule.
+//   file took. The look the bar starts with follows the same rule. A killed
+//   program keeps nothing of its run: the next start shows the last save.
 // Every sequence runs from a seed of its own; a failure prints the seed and
 // the steps. VORLIX_MODEL_SEED=<seed> runs that one sequence alone.
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include "config/config_window.h"
 #include "config_test_support.h"
 #include "platform/gadgets.h"
+#include "platform/sim/file_faults.h"
 #include "platform/windows_values.h"
 
 namespace {
@@ -123,6 +126,7 @@ class ModelTest : public ConfigProgramTest {
   void Configure(bool apply);
   void Quit();
   void EndSession(bool cancelled);
+  void Kill();
   void ToggleReadOnly();
 
   std::mt19937 rng;
@@ -177,6 +181,7 @@ void ModelTest::RunOnce() {
       if (wait >= 2 && !runEnding && Sim().queue.empty()) OnIdleWait();
     });
   } catch (const ProcessEnded&) {
+  } catch (const ProcessCutOff&) {
   }
   model.Restart();
 }
@@ -230,6 +235,7 @@ void ModelTest::ChooseStep() {
   if (roll < 77) return Quit();
   if (roll < 85) return EndSession(false);
   if (roll < 89) return EndSession(true);
+  if (roll < 94) return Kill();
   return ToggleReadOnly();
 }
 
@@ -351,6 +357,21 @@ void ModelTest::EndSession(bool cancelled) {
     for (int window : windows) Sim().callback(window, MessageQueryEndSession, 0, 0);
     for (int window : windows) Sim().callback(window, MessageEndSession, cancelled ? 0 : 1, 0);
     if (!cancelled) throw ProcessEnded{};
+  });
+}
+
+// The process is ended from outside, as the task manager does: while it
+// idles, or inside its exit save at the save's write, flush or replace (a
+// settings file this small takes one write).
+void ModelTest::Kill() {
+  const int operation = Pick(4);
+  const char* where[] = {"while idle", "in its save's write", "in its save's flush", "in its save's replace"};
+  Note(std::string("killed ") + where[operation]);
+  stages.push_back([this, operation] {
+    if (operation == 0) throw ProcessEnded{};
+    SimulateFileFault(operation, FileFault::CutOff);
+    runEnding = true;
+    SimQueueCode(EventCloseRequest, BackWindow);
   });
 }
 

@@ -2,6 +2,7 @@
 // shutdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,8 @@ TEST_F(ProgramTest, FirstStartOpensDefaultBarWithAnEmptySettingsFile) {
 TEST_F(ProgramTest, StartUpAndShutdownRunInOrder) {
   RunProgram(QuitAt(1));
   std::vector<std::string> expected = {
-      "InitGuiRuntime", "LoadFont Tahoma -13", "OpenWindow 10",     "OpenWindow 0",
-      "OpenWindow 1",   "SetWindowCallback",   "ReleaseGuiRuntime",
+      "InitGuiRuntime", "ClaimFile",         "LoadFont Tahoma -13", "OpenWindow 10",    "OpenWindow 0",
+      "OpenWindow 1",   "SetWindowCallback", "ReleaseGuiRuntime",   "ReleaseFileClaim",
   };
   std::vector<std::string> actual;
   for (const std::string& line : Sim().record) {
@@ -149,7 +150,43 @@ TEST_F(ProgramTest, BarThatCannotOpenEndsWithoutTouchingTheSettings) {
     EXPECT_EQ(RunProgram(nullptr), 0) << "window " << failing;
     EXPECT_EQ(Sim().waits, 0) << "window " << failing;
     EXPECT_FALSE(std::filesystem::exists(SettingsFile().parent_path())) << "window " << failing;
-    EXPECT_EQ(Sim().record.back(), "ReleaseGuiRuntime") << "window " << failing;
+    EXPECT_EQ(Sim().record.back(), "ReleaseFileClaim") << "window " << failing;
+    EXPECT_EQ(Sim().record.rbegin()[1], "ReleaseGuiRuntime") << "window " << failing;
+  }
+}
+
+// Another bar runs on a settings file: a start on the same file ends at once
+// with exit code 0, shows nothing and leaves the file as it was, missing or
+// not; a start on another file runs. A bar that ended leaves no claim.
+TEST_F(ProgramTest, OneBarPerSettingsFile) {
+  struct ClaimCase {
+    const char* name;
+    bool sameFile;
+    bool fileExists;
+  };
+  const ClaimCase cases[] = {
+      {"same file", true, true},
+      {"same file, not yet created", true, false},
+      {"another file", false, true},
+  };
+  const std::string content = "; mine\r\n[Items]\r\n0 = C:\\a.exe\r\n";
+  for (const ClaimCase& c : cases) {
+    SetUp();
+    BuildAppDataDir();
+    const std::string claimed = c.sameFile ? SettingsFilePath() : (appData / "other" / "Vorlix3.prefs").string();
+    SimClaimFileElsewhere(claimed);
+    if (c.fileExists) WriteSettingsFile(content);
+    const auto before = c.fileExists ? std::filesystem::last_write_time(SettingsFile()) : std::filesystem::file_time_type{};
+    EXPECT_EQ(RunProgram(QuitAt(1)), 0) << c.name;
+    const bool ran = !c.sameFile;
+    EXPECT_EQ(Sim().waits > 0, ran) << c.name;
+    EXPECT_EQ(std::ranges::count(Sim().record, "OpenWindow 0") == 1, ran) << c.name;
+    EXPECT_EQ(std::filesystem::exists(SettingsFile()), c.fileExists || ran) << c.name;
+    if (c.fileExists && !ran) {
+      EXPECT_EQ(ReadSettingsFile(), content) << c.name;
+      EXPECT_EQ(std::filesystem::last_write_time(SettingsFile()), before) << c.name;
+    }
+    EXPECT_EQ(Sim().claimedFiles.size(), 1u) << c.name << ": the bar's own claim outlived it";
   }
 }
 

@@ -1,9 +1,9 @@
 // Hostile settings files against the real program: each one starts, shows
 // its bar where the layout puts it, ends with exit code 0 on a close request,
-// and leaves the file as the case says, byte for byte. The program owns only
-// "X" and "Y" of the initial group and the group "Items"; a rewrite also
-// normalises every line, so each case gives the file's exact bytes after the
-// exit as data.
+// and leaves the file as the case says, byte for byte, with no new file of a
+// save beside it. The program owns only "X" and "Y" of the initial group and
+// the group "Items"; a rewrite also normalises every line, so each case gives
+// the file's exact bytes after the exit as data.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -251,6 +251,8 @@ TEST_P(ProgramHostileTest, StartsShowsEndsAndKeepsTheLinesItDoesNotOwn) {
   if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
   const std::string after = ReadFileBytes(CaseFilePath(bar, c.setup));
   EXPECT_TRUE(after == c.after) << FirstDifference(after, c.after);
+  // A save that was given up removes its new file.
+  EXPECT_EQ(GetFileAttributesA((bar.SettingsFilePath() + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
   if (c.setup == Setup::FolderAsFile) {
     EXPECT_TRUE(GetFileAttributesA(bar.SettingsFilePath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
   }

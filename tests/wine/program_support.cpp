@@ -136,6 +136,8 @@ BarProcess::BarProcess(const std::string& caseName, const std::string* settingsF
   std::ofstream(SettingsFilePath(), std::ios::binary) << *settingsFile;
 }
 
+BarProcess::BarProcess(const std::string& appDataFolder) : appData(appDataFolder), appDataWide(Wide(appData)) {}
+
 BarProcess::~BarProcess() {
   if (!process.hProcess) return;
   if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 1);
@@ -143,7 +145,7 @@ BarProcess::~BarProcess() {
   CloseHandle(process.hThread);
 }
 
-bool BarProcess::Start() {
+bool BarProcess::Launch() {
   std::wstring commandLine = L"\"" + Wide(VORLIX_EXE) + L"\"";
   std::wstring environment = EnvironmentWithAppData(appDataWide);
   STARTUPINFOW startup{};
@@ -153,6 +155,11 @@ bool BarProcess::Start() {
     std::fprintf(stderr, "cannot start %s: error %lu\n", VORLIX_EXE, GetLastError());
     return false;
   }
+  return true;
+}
+
+bool BarProcess::Start() {
+  if (!Launch()) return false;
   // A first start in a fresh prefix can take several seconds.
   if (WaitUntil([this] { return FindWindows(); }, 20000)) return true;
   std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
@@ -180,6 +187,10 @@ DWORD BarProcess::WaitForExit(int milliseconds) {
     GetExitCodeProcess(process.hProcess, &code);
   }
   return code;
+}
+
+bool BarProcess::Kill() {
+  return TerminateProcess(process.hProcess, 9) && WaitForSingleObject(process.hProcess, 5000) == WAIT_OBJECT_0;
 }
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }

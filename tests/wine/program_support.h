@@ -31,12 +31,17 @@ class BarProcess {
   // A settings folder named after the case; settingsFile, when given, is
   // written as the settings file's exact bytes before the start.
   BarProcess(const std::string& caseName, const std::string* settingsFile);
-  // A settings folder of any name, which the test prepares itself.
+  // Another start on a settings folder that is already there, as given.
+  explicit BarProcess(const std::string& appDataFolder);
+  // A settings folder of any name, which the test prepares itself; AppData()
+  // and SettingsFilePath() are then empty.
   explicit BarProcess(const std::wstring& appDataFolder);
   ~BarProcess();
 
   // Starts the program and waits until both bar windows exist.
   bool Start();
+  // Starts the program and waits for nothing.
+  bool Launch();
   // Waits until both bar windows stand at `expected` (screen coordinates)
   // with the regions that the layout cut for that size: start-up first gives
   // them the region of their first size.
@@ -46,6 +51,9 @@ class BarProcess {
   DWORD ProcessId() const { return process.dwProcessId; }
   // The exit code once the process ended within the time, otherwise STILL_ACTIVE.
   DWORD WaitForExit(int milliseconds = 5000);
+  // Ends the process from outside, as the task manager does, and waits for
+  // its end.
+  bool Kill();
   std::string SettingsFilePath() const;
   const std::string& AppData() const { return appData; }
 

@@ -1,0 +1,5 @@
+#include "platform/win32/wine.h"
+
+#include <windows.h>
+
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }

@@ -1,0 +1,4 @@
+// Whether Wine runs the process, for workarounds that Windows never needs.
+#pragma once
+
+bool RunsUnderWine();

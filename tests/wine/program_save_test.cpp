@@ -1,0 +1,109 @@
+// The settings file against the real program when things go wrong: the
+// program killed in the middle of its exit save, and a second start while a
+// bar runs on the same file.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "program_support.h"
+
+namespace {
+
+constexpr RECT TopTwo{918, 0, 1002, 42};
+
+// Lines the program does not own around two entries, without "X" and "Y",
+// so that any save changes the file.
+const std::string Before =
+    "; von Hand\r\nFremd = ein fremder Wert\r\n[Items]\r\n0 = C:\\a.exe\r\n1 = D:\\Daten\r\n[Anderes]\r\nk = v\r\n";
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+FILETIME LastWrite(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
+// Reads without keeping the program from renaming or deleting the file.
+std::string SharedFileBytes(const std::string& path) {
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "";
+  std::string bytes(1 << 16, '\0');
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  bytes.resize(read);
+  return bytes;
+}
+
+// The save's new file holds the whole new content once its last line, the
+// second entry, is in it.
+bool SaveHasWrittenItsNewFile(const std::string& leftover) {
+  return SharedFileBytes(leftover).ends_with("1 = D:\\Daten\r\n");
+}
+
+// Another program reads the settings file without letting it be renamed, so
+// the exit save waits in its replace, after its write and its flush; the
+// kill lands there every time. Afterwards the file is the old one, byte for
+// byte, the next start shows its entries, and that start's exit saves them
+// and leaves no new file behind.
+TEST(ProgramSaveTest, KilledInItsExitSaveLeavesTheOldFile) {
+  BarProcess bar("killed-in-save", &Before);
+  const std::string path = bar.SettingsFilePath(), leftover = path + ".new";
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace(TopTwo));
+  const HANDLE reader =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  const bool inSave = WaitUntil([&] { return SaveHasWrittenItsNewFile(leftover); }, 5000);
+  EXPECT_TRUE(inSave) << "the save's new file: " << SharedFileBytes(leftover);
+  EXPECT_EQ(bar.WaitForExit(0), static_cast<DWORD>(STILL_ACTIVE)) << "the save ended before the kill";
+  ASSERT_TRUE(bar.Kill());
+  CloseHandle(reader);
+  EXPECT_EQ(ReadFileBytes(path), Before);
+
+  BarProcess next(bar.AppData());
+  ASSERT_TRUE(next.Start());
+  EXPECT_TRUE(next.WaitForPlace(TopTwo)) << "the next start does not show the two entries";
+  PostMessageA(next.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(next.WaitForExit(10000), 0u);
+  EXPECT_EQ(ReadFileBytes(path),
+            "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
+            "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+  EXPECT_FALSE(Exists(leftover));
+}
+
+// The same settings folder named in other letters: one file, one bar. The
+// second start ends at once, shows nothing and writes nothing; the first
+// bar's exit saves its entries.
+TEST(ProgramSaveTest, SecondStartOnTheSameSettingsFileEndsAtOnce) {
+  BarProcess first("one-bar", &Before);
+  const std::string path = first.SettingsFilePath();
+  ASSERT_TRUE(first.Start());
+  ASSERT_TRUE(first.WaitForPlace(TopTwo));
+  const FILETIME written = LastWrite(path);
+
+  std::string otherCase = first.AppData();
+  CharUpperBuffA(otherCase.data(), static_cast<DWORD>(otherCase.size()));
+  ASSERT_NE(otherCase, first.AppData());
+  BarProcess second(otherCase);
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(second.Launch());
+  EXPECT_EQ(second.WaitForExit(5000), 0u);
+  EXPECT_LT(GetTickCount() - start, 2000u);
+  EXPECT_EQ(ReadFileBytes(path), Before);
+  const FILETIME after = LastWrite(path);
+  EXPECT_EQ(CompareFileTime(&written, &after), 0);
+
+  EXPECT_TRUE(IsWindow(first.Plate()) && IsWindowVisible(first.Plate()));
+  PostMessageA(first.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitForExit(10000), 0u);
+  EXPECT_EQ(ReadFileBytes(path),
+            "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
+            "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+}
+
+}  // namespace
