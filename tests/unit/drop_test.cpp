@@ -20,12 +20,6 @@ using Paths = std::vector<std::string>;
 
 const char* const ThreeItems = "[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b.exe\r\n2 = C:\\c.exe\r\n";
 
-Paths ItemPaths() {
-  Paths paths;
-  for (const BarItem& item : itemList.items) paths.push_back(item.Path);
-  return paths;
-}
-
 std::vector<std::u16string> WideNames(const Paths& names) {
   std::vector<std::u16string> wide;
   for (const std::string& name : names) wide.push_back(SimLatin1Name(name));

@@ -44,12 +44,6 @@ const Fault Faults[] = {
     {FileFault::CutOffAfter, "ends the process after it"},
 };
 
-Entries BarEntries() {
-  Entries entries;
-  for (const BarItem& item : itemList.items) entries.push_back(item.Path);
-  return entries;
-}
-
 class InterruptedSaveTest : public SimProgramTest {
  protected:
   std::filesystem::path Leftover() const { return SettingsFile().string() + ".new"; }
@@ -83,7 +77,7 @@ class InterruptedSaveTest : public SimProgramTest {
     FreshProcess();
     Entries shown;
     RunProgram([&](int wait) {
-      if (wait == 1) shown = BarEntries();
+      if (wait == 1) shown = ItemPaths();
       if (wait == 2) SimQueueCode(EventCloseRequest, BackWindow);
     });
     return shown;

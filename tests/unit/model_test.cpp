@@ -95,12 +95,6 @@ std::string Describe(const Entries& entries) {
   return text + " }";
 }
 
-Entries BarEntries() {
-  Entries entries;
-  for (const BarItem& item : itemList.items) entries.push_back(item.Path);
-  return entries;
-}
-
 class ModelTest : public ConfigProgramTest {
  protected:
   // Runs one sequence; returns an empty text or what went wrong.
@@ -221,8 +215,8 @@ void ModelTest::OnIdleWait() {
 }
 
 void ModelTest::CheckBar(const char* when) {
-  if (BarEntries() == model.running) return;
-  failure = std::string(when) + " the bar holds " + Describe(BarEntries()) + ", the user expects " +
+  if (ItemPaths() == model.running) return;
+  failure = std::string(when) + " the bar holds " + Describe(ItemPaths()) + ", the user expects " +
             Describe(model.running);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -71,13 +72,19 @@ inline std::filesystem::path GoldenFile(const std::string& name) {
   return std::filesystem::path(VORLIX_TEST_DATA) / "prefs" / name;
 }
 
+// A folder named after the running test, in a folder of this process: test
+// runs of other checkouts at the same time never share one.
+inline std::filesystem::path RunningTestFolder() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::filesystem::temp_directory_path() / ("vorlix-unit-" + std::to_string(getpid())) /
+         test->test_suite_name() / test->name();
+}
+
 // A fresh folder named after the running test, removed afterwards.
 class TestFolder {
  public:
   TestFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("vorlix-" + std::string(test->test_suite_name()) + "-" + test->name());
+    path_ = RunningTestFolder();
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -4,12 +4,19 @@
 #include <iterator>
 
 #include "app/program_main.h"
+#include "bar/item_list.h"
+#include "prefs_test_support.h"
+
+std::vector<std::string> ItemPaths() {
+  std::vector<std::string> paths;
+  for (const BarItem& item : itemList.items) paths.push_back(item.Path);
+  return paths;
+}
 
 void SimProgramTest::SetUp() {
   ResetProgramState();
   SimReset();
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  appData = std::filesystem::temp_directory_path() / "vorlix-unit" / test->test_suite_name() / test->name();
+  appData = RunningTestFolder();
   std::filesystem::remove_all(appData);
   std::filesystem::create_directories(appData);
   Sim().environment["APPDATA"] = appData.string();

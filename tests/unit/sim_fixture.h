@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sim/sim.h"
+
+// The entries' paths in bar order.
+std::vector<std::string> ItemPaths();
 
 class SimProgramTest : public ::testing::Test {
  protected:
