@@ -23,19 +23,6 @@ void PutFile(const std::string& path, const std::string& bytes) {
   ASSERT_EQ(written, bytes.size());
 }
 
-// Reads while letting everyone else read and write, so it works beside any
-// handle the test holds.
-std::string FileBytes(const std::string& path) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "(cannot open)";
-  std::string bytes(1 << 16, '\0');
-  DWORD read = 0;
-  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  CloseHandle(file);
-  bytes.resize(read);
-  return bytes;
-}
-
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // The new file of a save, beside the settings file.
@@ -74,7 +61,7 @@ TEST_F(PlatformFileTest, ReadOnlyAttributeFileIsReadAndKeepsItsContent) {
   PrefsWriteString("1", "D:\\b");
   PrefsRemoveGroup("Items");
   PrefsClose();
-  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(SharedFileBytes(path), before);
   EXPECT_FALSE(FileExists(Leftover(path)));
 }
 
@@ -88,7 +75,7 @@ TEST_F(PlatformFileTest, FileHeldOpenForWritingElsewhereIsStillReadable) {
   PrefsWriteInt("X", 6);
   PrefsClose();
   CloseHandle(writer);
-  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(SharedFileBytes(path), before);
 }
 
 TEST_F(PlatformFileTest, OthersMayReadButNotWriteWhileTheFileIsHeld) {
@@ -104,7 +91,7 @@ TEST_F(PlatformFileTest, OthersMayReadButNotWriteWhileTheFileIsHeld) {
   EXPECT_TRUE(OthersCanOpen(path, GENERIC_READ));
   EXPECT_FALSE(OthersCanOpen(path, GENERIC_WRITE));
   PrefsClose();
-  EXPECT_EQ(FileBytes(path), "");
+  EXPECT_EQ(SharedFileBytes(path), "");
 }
 
 TEST_F(PlatformFileTest, MissingFileIsCreatedAtCloseWhenWritten) {
@@ -114,7 +101,7 @@ TEST_F(PlatformFileTest, MissingFileIsCreatedAtCloseWhenWritten) {
   PrefsSelectGroup("Items");
   PrefsWriteString("0", "C:\\Windows\\notepad.exe");
   PrefsClose();
-  EXPECT_EQ(FileBytes(path), "X = 5\r\n[Items]\r\n0 = C:\\Windows\\notepad.exe\r\n");
+  EXPECT_EQ(SharedFileBytes(path), "X = 5\r\n[Items]\r\n0 = C:\\Windows\\notepad.exe\r\n");
 }
 
 TEST_F(PlatformFileTest, MissingFileNotWrittenIsNotCreated) {
@@ -130,7 +117,7 @@ TEST_F(PlatformFileTest, ShorterContentLeavesNoOldBytesBehind) {
   PrefsRemoveGroup("Items");
   PrefsWriteInt("X", 1);
   PrefsClose();
-  EXPECT_EQ(FileBytes(path), "; " + std::string(5000, 'c') + "\r\nX = 1\r\n");
+  EXPECT_EQ(SharedFileBytes(path), "; " + std::string(5000, 'c') + "\r\nX = 1\r\n");
 }
 
 // Another program (an indexer, a virus scanner) reads the file while the
@@ -162,7 +149,7 @@ TEST_F(PlatformFileTest, SaveWaitsBrieflyForAFileAnotherProgramReads) {
     PrefsClose();
     const DWORD took = GetTickCount() - start;
     release.join();
-    EXPECT_EQ(FileBytes(path), c.saved ? "X = 6\r\n" : "X=5\r\n") << c.name;
+    EXPECT_EQ(SharedFileBytes(path), c.saved ? "X = 6\r\n" : "X=5\r\n") << c.name;
     EXPECT_FALSE(FileExists(Leftover(path))) << c.name;
     if (c.saved) {
       EXPECT_GE(took, 250u) << c.name;
@@ -180,7 +167,7 @@ TEST_F(PlatformFileTest, SaveReusesTheLeftoverOfACutSave) {
   EXPECT_EQ(PrefsReadInt("X", -1), 5);
   PrefsWriteInt("X", 6);
   PrefsClose();
-  EXPECT_EQ(FileBytes(path), "X = 6\r\n");
+  EXPECT_EQ(SharedFileBytes(path), "X = 6\r\n");
   EXPECT_FALSE(FileExists(Leftover(path)));
 }
 
@@ -193,7 +180,7 @@ TEST_F(PlatformFileTest, FileHeldWithoutSharingStaysAsItWas) {
   PrefsWriteInt("X", 6);
   PrefsClose();
   CloseHandle(locker);
-  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(SharedFileBytes(path), before);
   EXPECT_FALSE(FileExists(Leftover(path)));
 }
 

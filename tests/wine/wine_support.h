@@ -20,3 +20,8 @@ std::string WindowsPath(const std::string& unixPath);
 // names the real System32 in a 32-bit test as in a 64-bit one. Wine
 // redirects the prefix's System32 under every name, Z: paths included.
 void WithoutRedirection(const std::function<void()>& step);
+
+// The file's first 64 kB, read while letting everyone else read, write,
+// rename and delete it, so that it works beside any handle a test or the
+// program holds; "(cannot open)" when it cannot be opened.
+std::string SharedFileBytes(const std::string& path);
