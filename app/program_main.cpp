@@ -8,6 +8,7 @@
 #include "bar/item_list.h"
 #include "bar/layout.h"
 #include "bar/open_bar.h"
+#include "bar/scale.h"
 #include "bar/tooltip.h"
 #include "bar/window_callback.h"
 #include "config/colour_button.h"
@@ -44,6 +45,7 @@ bool StartUpProgram() {
   LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
+  ReadDisplayDpi();
   const BarPosition& position = LoadSettings();
   LoadItems();
   if (!OpenBar(position)) return false;

@@ -15,17 +15,24 @@ constexpr int RepaintTimer = 1;  // of BackWindow
 constexpr int RepaintPeriodMilliseconds = 500;
 
 constexpr std::uint32_t KeyColour = 0xFF00FF;
+// Lengths of a 96-DPI screen; bar/scale.h scales them to the display.
 constexpr int GripStrip = 15;     // at the start of a free-floating bar
 constexpr int CornerEllipse = 13;
+constexpr int CellGap = 10;       // a cell is the icon and this
+constexpr int CellMargin = 5;     // left of and above the icon in its cell
 
 enum PositionMode { Top = 0, Bottom = 1, Left = 2, Right = 3, FreeVertical = 4, FreeHorizontal = 5 };
 
 struct BarState {
   int workAreaBottomGap = 0;  // measured once at start-up
+  int displayDpi = 0;         // read once at start-up; 0 counts as 96
 };
 
 extern BarState barState;
 void ResetBarState();
 
+// The icon's edge and the cell's pitch at the display's DPI.
 int IconSize();
 int CellSize();
+// The pitch for a 96-DPI icon size at a DPI: the icon and the gap, each scaled.
+int CellSizeAt(int iconSize, int dpi);

@@ -1,6 +1,7 @@
 #include "bar/grip_drag.h"
 
 #include "bar/geometry.h"
+#include "bar/scale.h"
 #include "platform/gui.h"
 #include "settings/settings.h"
 
@@ -9,8 +10,9 @@ namespace {
 // A mouse outside the plate reads as -1, which counts as on the grip.
 bool PressedOnGrip() {
   int mode = settingsState.settings.FensterPos;
-  return (mode == FreeHorizontal && WindowMouseX(BackWindow) < GripStrip) ||
-         (mode == FreeVertical && WindowMouseY(BackWindow) < GripStrip);
+  const int grip = Scaled(GripStrip);
+  return (mode == FreeHorizontal && WindowMouseX(BackWindow) < grip) ||
+         (mode == FreeVertical && WindowMouseY(BackWindow) < grip);
 }
 
 }  // namespace

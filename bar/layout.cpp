@@ -6,6 +6,7 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
+#include "bar/scale.h"
 #include "platform/gui.h"
 #include "platform/region.h"
 #include "platform/screen.h"
@@ -18,7 +19,8 @@ namespace {
 int WholeExtents(int length, int extent) { return extent > 0 ? length / extent : 0; }
 
 void LayoutAlongWidth(const LayoutInput& in, BarLayout& layout) {
-  int length = in.itemCount * in.cellSize + (in.positionMode == FreeHorizontal ? GripStrip : 0);
+  const int grip = in.positionMode == FreeHorizontal ? ScaleLength(GripStrip, in.dpi) : 0;
+  int length = in.itemCount * in.cellSize + grip;
   layout.height = (WholeExtents(length, in.desktopWidth) + 1) * in.cellSize;
   layout.width = in.desktopWidth > 0 && length > in.desktopWidth ? in.desktopWidth - 1 : length;
   layout.x = in.desktopWidth / 2 - layout.width / 2;
@@ -29,7 +31,7 @@ void LayoutAlongWidth(const LayoutInput& in, BarLayout& layout) {
 void LayoutAlongHeight(const LayoutInput& in, BarLayout& layout) {
   int usableHeight = in.desktopHeight - in.workAreaBottomGap;
   bool free = in.positionMode == FreeVertical;
-  int length = in.itemCount * in.cellSize + (free ? GripStrip : 0);
+  int length = in.itemCount * in.cellSize + (free ? ScaleLength(GripStrip, in.dpi) : 0);
   layout.width = (WholeExtents(length, free ? in.desktopHeight : usableHeight) + 1) * in.cellSize;
   layout.height = usableHeight > 0 && length > usableHeight ? usableHeight : length;
   layout.x = in.positionMode == Left ? 0 : in.desktopWidth - layout.width;
@@ -43,10 +45,14 @@ void PlaceWindow(int window, const BarLayout& layout) {
   } else {
     SetWindowBounds(window, layout.x, layout.y, layout.width, layout.height);
   }
-  SetWindowRegion(window, RoundRectangleRegion(0, 0, layout.width, layout.height, CornerEllipse, CornerEllipse));
+  SetWindowRegion(window, BarRegion(layout.width, layout.height));
 }
 
 }  // namespace
+
+Region BarRegion(int width, int height) {
+  return RoundRectangleRegion(0, 0, width, height, Scaled(CornerEllipse), Scaled(CornerEllipse));
+}
 
 BarLayout ComputeBarLayout(const LayoutInput& input) {
   BarLayout layout;
@@ -74,6 +80,7 @@ void LayoutBar() {
   input.desktopWidth = DesktopWidth();
   input.desktopHeight = DesktopHeight();
   input.workAreaBottomGap = barState.workAreaBottomGap;
+  input.dpi = DisplayDpi();
   BarLayout layout = ComputeBarLayout(input);
   PlaceWindow(BackWindow, layout);
   PlaceWindow(IconWindow, layout);

@@ -4,17 +4,12 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
+#include "bar/layout.h"
 #include "interaction/context_menu.h"
 #include "platform/drop.h"
 #include "platform/gui.h"
 #include "platform/region.h"
 #include "platform/windows_values.h"
-
-namespace {
-
-Region BarRegion(int width, int height) { return RoundRectangleRegion(0, 0, width, height, CornerEllipse, CornerEllipse); }
-
-}  // namespace
 
 void SetPlateOpacity() {
   SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);

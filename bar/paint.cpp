@@ -9,6 +9,7 @@
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/running_marks.h"
+#include "bar/scale.h"
 #include "platform/gui.h"
 #include "platform/image.h"
 #include "platform/raster.h"
@@ -22,27 +23,29 @@ constexpr std::uint32_t GripBody = 0x4F4F4F;
 constexpr std::uint32_t GripLine = 0x101010;
 constexpr std::uint32_t RunningMark = 0x007500;
 constexpr int RunningMarkAlpha = 140;
-constexpr int CellMargin = 5;
 
 struct GripOffset {
   int x = 0;
   int y = 0;
 };
 
+// Lines stay one pixel wide at every scale, as the system's own borders do.
 GripOffset PaintGrip(const PixelView& canvas, int mode, int plateWidth, int plateHeight) {
+  const int edge = Scaled(2), body = Scaled(13), radius = Scaled(4), pitch = Scaled(6);
+  const int lineFrom = Scaled(3), lineTo = Scaled(13), firstLine = Scaled(8);
   if (mode == FreeHorizontal) {
-    FillRoundRectangle(canvas, 2, 2, 13, plateHeight - 5, 4, 4, PixelFromColour(GripBody));
-    for (int i = 0; i <= (plateHeight - 4) / 6 - 2; ++i) {
-      DrawLine(canvas, 3, 8 + 6 * i, 13, 8 + 6 * i, PixelFromColour(GripLine));
+    FillRoundRectangle(canvas, edge, edge, body, plateHeight - Scaled(5), radius, radius, PixelFromColour(GripBody));
+    for (int i = 0; i <= (plateHeight - Scaled(4)) / pitch - 2; ++i) {
+      DrawLine(canvas, lineFrom, firstLine + pitch * i, lineTo, firstLine + pitch * i, PixelFromColour(GripLine));
     }
-    return {GripStrip, 0};
+    return {Scaled(GripStrip), 0};
   }
   if (mode == FreeVertical) {
-    FillRoundRectangle(canvas, 2, 2, plateWidth - 5, 13, 4, 4, PixelFromColour(GripBody));
-    for (int i = 0; i <= (plateWidth - 4) / 6 - 2; ++i) {
-      DrawLine(canvas, 8 + 6 * i, 3, 8 + 6 * i, 13, PixelFromColour(GripLine));
+    FillRoundRectangle(canvas, edge, edge, plateWidth - Scaled(5), body, radius, radius, PixelFromColour(GripBody));
+    for (int i = 0; i <= (plateWidth - Scaled(4)) / pitch - 2; ++i) {
+      DrawLine(canvas, firstLine + pitch * i, lineFrom, firstLine + pitch * i, lineTo, PixelFromColour(GripLine));
     }
-    return {0, GripStrip};
+    return {0, Scaled(GripStrip)};
   }
   return {};
 }
@@ -58,12 +61,14 @@ void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mou
     // Blended over the plate where the canvas is keyed out, as the eye sees it.
     const KeyedBackdrop plate{PixelFromColour(KeyColour),
                               PixelFromColour(static_cast<std::uint32_t>(settingsState.settings.HintergrundFarbe))};
-    BlendOutlineRoundRectangle(canvas, item.DrawX - 3, item.DrawY - 3, IconSize() + 5, IconSize() + 5, 7, 7,
+    const int inset = Scaled(3), side = IconSize() + Scaled(5), radius = Scaled(7);
+    BlendOutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                                PixelFromColour(RunningMark), RunningMarkAlpha, plate);
   }
   if (InHoverBox(item, mouseX, mouseY)) {
     int index = LeftButtonPressed() ? SystemColourButtonShadow : SystemColourDarkShadow;
-    OutlineRoundRectangle(canvas, item.DrawX - 4, item.DrawY - 4, IconSize() + 7, IconSize() + 7, 7, 7,
+    const int inset = Scaled(4), side = IconSize() + Scaled(7), radius = Scaled(7);
+    OutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                           PixelFromColour(SystemColour(index)));
   }
 }
@@ -76,8 +81,8 @@ void PaintItems(const PixelView& canvas, GripOffset offset, int plateWidth) {
   while (BarItem* item = NextItem()) {
     int index = CurrentIndex();
     int row = index / columns;
-    item->DrawX = (index - row * columns) * CellSize() + offset.x + CellMargin;
-    item->DrawY = row * CellSize() + offset.y + CellMargin;
+    item->DrawX = (index - row * columns) * CellSize() + offset.x + Scaled(CellMargin);
+    item->DrawY = row * CellSize() + offset.y + Scaled(CellMargin);
     PaintItem(canvas, *item, mouseX, mouseY, processes);
   }
 }
@@ -93,7 +98,7 @@ void PaintBar() {
   FillRectangle(canvas, 0, 0, canvas.width, canvas.height, PixelFromColour(KeyColour));
   GripOffset offset = PaintGrip(canvas, settings.FensterPos, plateWidth, plateHeight);
   if (settings.Rahmen) {
-    OutlineRoundRectangle(canvas, 0, 0, canvas.width - 1, canvas.height - 1, 7, 7,
+    OutlineRoundRectangle(canvas, 0, 0, canvas.width - 1, canvas.height - 1, Scaled(7), Scaled(7),
                           PixelFromColour(static_cast<std::uint32_t>(settings.HintergrundFarbe)));
   }
   PaintItems(canvas, offset, plateWidth);

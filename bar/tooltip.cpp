@@ -3,6 +3,7 @@
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/running_marks.h"
+#include "bar/scale.h"
 #include "platform/gadgets.h"
 #include "platform/gui.h"
 #include "platform/raster.h"
@@ -38,30 +39,31 @@ Side SideFor(const TooltipInput& in) {
 
 // The arrow's tip touches the middle of the icon's edge on that side.
 void PlaceOnSide(Side side, const TooltipInput& in, TooltipPlacement& p) {
+  const auto px = [&in](int length) { return ScaleLength(length, in.dpi); };
   const int w = in.boxWidth, iconX = in.plateX + in.drawX, iconY = in.plateY + in.drawY, s = in.iconSize;
-  const int centredLeft = iconX + s / 2 - w / 2, levelTop = iconY + s / 2 - 12;
+  const int centredLeft = iconX + s / 2 - w / 2, levelTop = iconY + s / 2 - px(12);
   switch (side) {
     case Side::Below:
       p.left = centredLeft;
       p.top = iconY + s;
-      p.arrow = {{{w / 2 - 10, 20}, {w / 2 + 10, 20}, {w / 2, 0}, {w / 2, 0}}};
-      p.boxTop = 20;
+      p.arrow = {{{w / 2 - px(10), px(20)}, {w / 2 + px(10), px(20)}, {w / 2, 0}, {w / 2, 0}}};
+      p.boxTop = px(20);
       break;
     case Side::Above:
       p.left = centredLeft;
-      p.top = iconY - 50;
-      p.arrow = {{{w / 2 - 10, 20}, {w / 2 + 10, 20}, {w / 2, 40}, {w / 2, 40}}};
+      p.top = iconY - px(WindowHeight);
+      p.arrow = {{{w / 2 - px(10), px(20)}, {w / 2 + px(10), px(20)}, {w / 2, px(40)}, {w / 2, px(40)}}};
       break;
     case Side::Right:
       p.left = iconX + s;
       p.top = levelTop;
-      p.arrow = {{{0, 12}, {32, 0}, {32, 23}, {0, 12}}};
-      p.boxLeft = 28;
+      p.arrow = {{{0, px(12)}, {px(32), 0}, {px(32), px(23)}, {0, px(12)}}};
+      p.boxLeft = px(28);
       break;
     case Side::Left:
-      p.left = iconX - (w + 20);
+      p.left = iconX - (w + px(20));
       p.top = levelTop;
-      p.arrow = {{{w - 2, 0}, {w + 20, 12}, {w + 20, 12}, {w - 2, 23}}};
+      p.arrow = {{{w - px(2), 0}, {w + px(20), px(12)}, {w + px(20), px(12)}, {w - px(2), px(23)}}};
       break;
     case Side::None:
       p.left = in.fallbackX;
@@ -72,14 +74,15 @@ void PlaceOnSide(Side side, const TooltipInput& in, TooltipPlacement& p) {
 
 Region BalloonRegion(const TooltipPlacement& p, int boxWidth) {
   return Region{{WindingPolygonShape({p.arrow.begin(), p.arrow.end()}),
-                 RoundRectangleShape(p.boxLeft, p.boxTop, p.boxLeft + boxWidth, p.boxTop + BoxHeight, 6, 6)}};
+                 RoundRectangleShape(p.boxLeft, p.boxTop, p.boxLeft + boxWidth, p.boxTop + Scaled(BoxHeight),
+                                     Scaled(6), Scaled(6))}};
 }
 
 void DrawBox(const std::string& text, int boxWidth) {
   PixelView box = StartCanvasDrawing(TooltipCanvas);
   if (!box.pixels) return;
-  FillRectangle(box, 0, 0, boxWidth, BoxHeight, PixelFromColour(BalloonColour));
-  DrawCanvasText(TooltipCanvas, tooltipState.font, 4, 3, text, TextColour);
+  FillRectangle(box, 0, 0, boxWidth, Scaled(BoxHeight), PixelFromColour(BalloonColour));
+  DrawCanvasText(TooltipCanvas, tooltipState.font, Scaled(4), Scaled(3), text, TextColour);
   StopCanvasDrawing(TooltipCanvas);
 }
 
@@ -96,8 +99,8 @@ std::string TooltipText(const std::string& name) {
 TooltipPlacement PlaceTooltip(const TooltipInput& input) {
   TooltipPlacement placement;
   PlaceOnSide(SideFor(input), input, placement);
-  placement.width = input.boxWidth + placement.boxLeft + 20;
-  placement.height = WindowHeight;
+  placement.width = input.boxWidth + placement.boxLeft + ScaleLength(20, input.dpi);
+  placement.height = ScaleLength(WindowHeight, input.dpi);
   return placement;
 }
 
@@ -105,11 +108,12 @@ void ShowNameTooltip(int x, int y, const std::string& name) {
   const std::string text = TooltipText(name);
   int textWidth = 0;
   // Text that cannot be measured leaves no box: the balloon is its arrow alone.
-  const int boxWidth = MeasureText(BackWindow, tooltipState.font, text, textWidth) ? textWidth + 8 : 0;
+  const int boxWidth = MeasureText(BackWindow, tooltipState.font, text, textWidth) ? textWidth + Scaled(8) : 0;
   const BarItem& item = *CurrentItem();
   const Rect plate = WindowRect(BackWindow);
   const TooltipPlacement p = PlaceTooltip({settingsState.settings.FensterPos, plate.left, plate.top, item.DrawX,
-                                           item.DrawY, IconSize(), boxWidth, DesktopWidth(), DesktopHeight(), x, y});
+                                           item.DrawY, IconSize(), boxWidth, DesktopWidth(), DesktopHeight(), x, y,
+                                           DisplayDpi()});
   if (!OpenWindow(TooltipWindow, p.left, p.top, p.width, p.height, "", WindowBorderless | WindowInvisible,
                   BackWindow)) {
     return;
@@ -117,7 +121,9 @@ void ShowNameTooltip(int x, int y, const std::string& name) {
   SetWindowRegion(TooltipWindow, BalloonRegion(p, boxWidth));
   SetWindowBackgroundColour(TooltipWindow, BalloonColour);
   // The balloon just opened is the window being filled.
-  if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, BoxHeight) != NoGadget) DrawBox(text, boxWidth);
+  if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, Scaled(BoxHeight)) != NoGadget) {
+    DrawBox(text, boxWidth);
+  }
   ShowWindowCommand(TooltipWindow, ShowNormal);
 }
 
@@ -129,5 +135,6 @@ void TooltipStep(int hit) {
   if (hit < 0) return;
   const BarItem& item = *SelectItem(hit);
   const Rect layer = WindowRect(IconWindow);
-  ShowNameTooltip(layer.left + IconSize() / 2 + CellSize() * hit + 5, layer.top - 45, FilePart(item.Path));
+  ShowNameTooltip(layer.left + IconSize() / 2 + CellSize() * hit + Scaled(CellMargin), layer.top - Scaled(45),
+                  FilePart(item.Path));
 }

@@ -26,9 +26,10 @@ struct TooltipInput {
   int plateX = 0, plateY = 0;  // BackWindow's screen position
   int drawX = 0, drawY = 0;    // the item's icon on the bar
   int iconSize = 0;
-  int boxWidth = 0;            // the text's width plus 8
+  int boxWidth = 0;            // the text's width plus 8, scaled
   int desktopWidth = 0, desktopHeight = 0;
   int fallbackX = 0, fallbackY = 0;  // for a position mode without a side
+  int dpi = 96;  // scales the balloon's own lengths; the values above come scaled
 };
 
 struct TooltipPlacement {

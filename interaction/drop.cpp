@@ -9,6 +9,7 @@
 #include "bar/items.h"
 #include "bar/layout.h"
 #include "bar/running_marks.h"
+#include "bar/scale.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
 #include "settings/settings.h"
@@ -34,21 +35,22 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
-int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous) {
+int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous, int dpi) {
   // In double: the grip's width taken from the lowest coordinate must not overflow.
+  const double grip = ScaleLength(GripStrip, dpi);
   double along = 0;
   switch (positionMode) {
     case Top:
     case Bottom: along = x; break;
-    case FreeHorizontal: along = x - static_cast<double>(GripStrip); break;
+    case FreeHorizontal: along = x - grip; break;
     case Left:
     case Right: along = y; break;
-    case FreeVertical: along = y - static_cast<double>(GripStrip); break;
+    case FreeVertical: along = y - grip; break;
     default: return previous;
   }
   // The quotient is kept in single precision; std::round takes halves away
   // from zero, so a drop on a cell's middle counts as its second half.
-  float cells = static_cast<float>(along / (iconSize + 10));
+  float cells = static_cast<float>(along / CellSizeAt(iconSize, dpi));
   return static_cast<int>(std::round(cells)) - 1;
 }
 
@@ -57,8 +59,8 @@ bool IsShortcutName(const std::string& path) { return UpperCaseAnsi(FileExtensio
 void HandleDrop(const std::string& dropText, int x, int y) {
   // A drop that holds no name adds nothing, rather than a blank entry.
   if (dropText.empty()) return;
-  dropState.insertionIndex = DropInsertionIndex(settingsState.settings.FensterPos, IconSize(), x, y,
-                                                dropState.insertionIndex);
+  dropState.insertionIndex = DropInsertionIndex(settingsState.settings.FensterPos, settingsState.iconSize, x, y,
+                                                dropState.insertionIndex, DisplayDpi());
   // -1, and any index outside the list, means the front. That is decided once
   // for the whole drop: an index just past the end would name one of the new
   // entries after the first and split the drop's names over two gaps.

@@ -12,8 +12,9 @@ void ResetDropState();
 
 // The item after which a drop at (x, y) on the bar inserts, -1 for the front:
 // the gap between icons nearest the drop point along the bar. A position mode
-// outside 0 to 5 has no axis and gives `previous`.
-int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous);
+// outside 0 to 5 has no axis and gives `previous`. iconSize is the 96-DPI size;
+// the cells and the grip strip are measured at dpi.
+int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous, int dpi = 96);
 
 // True when the last component's extension is "LNK" in any letter case.
 bool IsShortcutName(const std::string& path);

@@ -21,3 +21,6 @@ std::uint32_t SystemColour(int index);
 
 // The mouse cursor in screen coordinates (GetCursorPos).
 Point CursorPosition();
+
+// The primary display's DPI (96 at 100 % scaling).
+int PrimaryDisplayDpi();

@@ -4,6 +4,7 @@
 int DesktopWidth() { return Sim().screenWidth; }
 int DesktopHeight() { return Sim().screenHeight; }
 int WorkAreaBottom() { return Sim().workAreaBottom; }
+int PrimaryDisplayDpi() { return Sim().displayDpi; }
 bool LeftButtonPressed() {
   const bool pressed = Sim().leftButton || Sim().leftButtonPressedSinceLook;
   Sim().leftButtonPressedSinceLook = false;

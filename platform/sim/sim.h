@@ -69,7 +69,6 @@ struct SimFont {
   std::string face;
   int height = 0;  // the character height, negative as the font asks for it
 };
-constexpr int SimPixelsPerInch = 96;
 constexpr int SimCharacterWidth = 7;
 
 struct SimIcon {
@@ -88,6 +87,7 @@ struct SimDesktop {
   int screenWidth = 1920;
   int screenHeight = 1080;
   int workAreaBottom = 1080;
+  int displayDpi = 96;
   int mouseX = -10000, mouseY = -10000;  // far from every window
   bool leftButton = false;
   bool leftButtonPressedSinceLook = false;  // a click that ended before the program looked

@@ -7,6 +7,25 @@
 int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
+// The primary monitor's own DPI where the system can tell it (Windows 8.1 on);
+// before that, the one DPI of the whole system.
+int PrimaryDisplayDpi() {
+  using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  if (HMODULE shcore = LoadLibraryA("shcore.dll")) {
+    auto getDpi = reinterpret_cast<GetDpiForMonitorProc>(
+        reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    UINT dpiX = 0, dpiY = 0;
+    const HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const bool known = getDpi && getDpi(primary, 0 /* MDT_EFFECTIVE_DPI */, &dpiX, &dpiY) == S_OK;
+    FreeLibrary(shcore);
+    if (known) return static_cast<int>(dpiX);
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 int WorkAreaBottom() {
   RECT workArea{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);

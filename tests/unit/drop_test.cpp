@@ -179,6 +179,32 @@ TEST_F(DropTest, NewEntryTakesTheGapNearestTheDrop) {
   }
 }
 
+// At 150 % the cells are 63 pixels: the boundaries between gaps lie at the
+// middles of the icons, x = 31.5, 94.5 and 157.5.
+TEST_F(DropTest, NewEntryTakesTheGapNearestTheDropAt150Percent) {
+  struct Case {
+    int x;
+    Paths expected;
+  };
+  const Case cases[] = {
+      {31, {"C:\\new.txt", "C:\\a.exe", "C:\\b.exe", "C:\\c.exe"}},
+      {32, {"C:\\a.exe", "C:\\new.txt", "C:\\b.exe", "C:\\c.exe"}},
+      {94, {"C:\\a.exe", "C:\\new.txt", "C:\\b.exe", "C:\\c.exe"}},
+      {95, {"C:\\a.exe", "C:\\b.exe", "C:\\new.txt", "C:\\c.exe"}},
+      {157, {"C:\\a.exe", "C:\\b.exe", "C:\\new.txt", "C:\\c.exe"}},
+      {158, {"C:\\a.exe", "C:\\b.exe", "C:\\c.exe", "C:\\new.txt"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Sim().displayDpi = 144;
+    EXPECT_EQ(DropAt(ThreeItems, c.x, 31, {"C:\\new.txt"}), DropEffectCopy) << c.x;
+    EXPECT_EQ(ItemPaths(), c.expected) << "x " << c.x << ": " << Describe(ItemPaths());
+    EXPECT_EQ(plateAfterDrop.width, 4 * 63) << c.x;
+    EXPECT_EQ(plateAfterDrop.height, 63) << c.x;
+    EXPECT_EQ(plateAfterDrop.x, 960 - 126) << c.x;
+  }
+}
+
 TEST_F(DropTest, DropOnTheGripOfAFreeBarGoesFirstAtEveryIconSize) {
   for (int size : {0, 1, 2}) {
     for (int x : {0, 14}) {

@@ -65,6 +65,34 @@ TEST_F(GripDragTest, PressMovesBothWindowsOnlyWhenAllowed) {
   }
 }
 
+// The grip strip scales with the display: 19 pixels at 120 DPI, 23 at 144,
+// 30 at 192. A free horizontal bar with one entry reaches past it.
+TEST_F(GripDragTest, GripStripHasItsScaledWidth) {
+  struct Case {
+    int dpi, mouseX;
+    bool moves;
+  };
+  for (Case c : {Case{120, 18, true}, Case{120, 19, false}, Case{144, 22, true}, Case{144, 23, false},
+                 Case{192, 29, true}, Case{192, 30, false}}) {
+    SetUp();
+    Sim().displayDpi = c.dpi;
+    WriteSettingsFile("FensterPos = 5\r\nX = 300\r\nY = 400\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+    Sim().moveLoopDeltaX = 70;
+    Rect plate;
+    RunProgram([&](int wait) {
+      if (wait == 1) {
+        SimMoveMouse(300 + c.mouseX, 400 + 10);
+        SimQueueCode(static_cast<int>(MessageLeftButtonDown));
+      }
+      if (wait == 2) {
+        plate = WindowRect(BackWindow);
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(plate.left, c.moves ? 370 : 300) << c.dpi << " DPI, x " << c.mouseX;
+  }
+}
+
 TEST_F(GripDragTest, CanvasIsDisabledAroundTheMoveLoop) {
   WriteSettingsFile("FensterPos = 5\r\n");
   RunProgram([&](int wait) {

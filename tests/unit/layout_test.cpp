@@ -56,4 +56,69 @@ TEST(LayoutBarTest, SizeAndPlaceForEachMode) {
   }
 }
 
+TEST(LayoutBarTest, CellOfEachIconSizeAtEachScale) {
+  struct Case {
+    int iconSize;
+    int at96, at120, at144, at192;
+  };
+  // The scaled icon plus the scaled gap of 10: 12.5 rounds to 13 at 120 DPI.
+  for (Case c : {Case{32, 42, 53, 63, 84}, Case{24, 34, 43, 51, 68}, Case{16, 26, 33, 39, 52}, Case{0, 10, 13, 15, 20}}) {
+    EXPECT_EQ(CellSizeAt(c.iconSize, 96), c.at96) << c.iconSize;
+    EXPECT_EQ(CellSizeAt(c.iconSize, 120), c.at120) << c.iconSize;
+    EXPECT_EQ(CellSizeAt(c.iconSize, 144), c.at144) << c.iconSize;
+    EXPECT_EQ(CellSizeAt(c.iconSize, 192), c.at192) << c.iconSize;
+  }
+}
+
+struct ScaledLayoutCase {
+  std::string name;
+  int dpi;
+  int mode;
+  int items;
+  int cell;  // as CellSizeAt gives it
+  int x, y, width, height;
+  bool keepPlace;
+};
+
+// 1920 x 1080 with a 40-pixel taskbar, as above. The grip strip is 19 pixels
+// at 120 DPI, 23 at 144 and 30 at 192.
+const ScaledLayoutCase scaledLayoutCases[] = {
+    {"120: top, empty bar starts mid-screen", 120, Top, 0, 53, 960, 0, 53, 53, false},
+    {"120: top, 2 items", 120, Top, 2, 53, 907, 0, 106, 53, false},
+    {"120: bottom, 10 items", 120, Bottom, 10, 53, 695, 987, 530, 53, false},
+    {"120: icon size 24, top, 3 items", 120, Top, 3, 43, 896, 0, 129, 43, false},
+    {"120: free horizontal, 10 items", 120, FreeHorizontal, 10, 53, 0, 0, 549, 53, true},
+    {"120: left, 19 items fit one column", 120, Left, 19, 53, 0, 17, 53, 1007, false},
+    {"120: left, 20 items need two columns", 120, Left, 20, 53, 0, 0, 106, 1040, false},
+    {"144: top, empty bar", 144, Top, 0, 63, 960, 0, 63, 63, false},
+    {"144: top, 2 items", 144, Top, 2, 63, 897, 0, 126, 63, false},
+    {"144: top, 30 items fill one row", 144, Top, 30, 63, 15, 0, 1890, 63, false},
+    {"144: top, 31 items need two rows", 144, Top, 31, 63, 1, 0, 1919, 126, false},
+    {"144: right, 10 items", 144, Right, 10, 63, 1857, 205, 63, 630, false},
+    {"144: icon size 16, right, 3 items", 144, Right, 3, 39, 1881, 462, 39, 117, false},
+    {"144: free vertical, 10 items", 144, FreeVertical, 10, 63, 0, 0, 63, 653, true},
+    {"144: free horizontal, empty bar is the grip", 144, FreeHorizontal, 0, 63, 0, 0, 23, 63, true},
+    {"192: top, empty bar", 192, Top, 0, 84, 960, 0, 84, 84, false},
+    {"192: top, 2 items", 192, Top, 2, 84, 876, 0, 168, 84, false},
+    {"192: left, 12 items", 192, Left, 12, 84, 0, 16, 84, 1008, false},
+    {"192: left, 13 items need two columns", 192, Left, 13, 84, 0, 0, 168, 1040, false},
+    {"192: free vertical, 12 items fit the full height", 192, FreeVertical, 12, 84, 0, 0, 84, 1038, true},
+    {"192: free vertical, 13 items", 192, FreeVertical, 13, 84, 0, 0, 168, 1040, true},
+    {"192: free horizontal, 10 items", 192, FreeHorizontal, 10, 84, 0, 0, 870, 84, true},
+};
+
+TEST(LayoutBarTest, SizeAndPlaceAtEachScale) {
+  for (const ScaledLayoutCase& c : scaledLayoutCases) {
+    LayoutInput input{c.mode, c.items, c.cell, 1920, 1080, 40, c.dpi};
+    BarLayout layout = ComputeBarLayout(input);
+    EXPECT_EQ(layout.width, c.width) << c.name;
+    EXPECT_EQ(layout.height, c.height) << c.name;
+    if (!c.keepPlace) {
+      EXPECT_EQ(layout.x, c.x) << c.name;
+      EXPECT_EQ(layout.y, c.y) << c.name;
+    }
+    EXPECT_EQ(layout.keepPlace, c.keepPlace) << c.name;
+  }
+}
+
 }  // namespace

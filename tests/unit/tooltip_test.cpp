@@ -81,6 +81,59 @@ TEST(PlaceTooltipTest, ArrowTipTouchesTheMiddleOfTheIconsEdge) {
   EXPECT_EQ(below.top + below.arrow[2].y, 5 + 16);
 }
 
+TEST(PlaceTooltipTest, EverySideAtEachScale) {
+  struct Case {
+    const char* name;
+    int dpi, mode, plateX, plateY, drawX, drawY, iconSize, boxWidth;
+    TooltipPlacement expected;
+  };
+  // The second icon of a bar (first along a vertical one) and a text 60
+  // pixels wide, so the box is 60 plus 8 scaled. The lengths at 120 DPI:
+  // 10 -> 13, 12 -> 15, 20 -> 25, 23 -> 29, 50 -> 63; at 144: 2 -> 3, 23 -> 35,
+  // 28 -> 42, 50 -> 75.
+  const Case cases[] = {
+      {"120: below", 120, Top, 400, 0, 59, 6, 40, 70,
+       {444, 46, 95, 63, 0, 25, {{{22, 25}, {48, 25}, {35, 0}, {35, 0}}}}},
+      {"120: left of the icon", 120, Right, 1867, 300, 6, 59, 40, 70,
+       {1778, 364, 95, 63, 0, 0, {{{67, 0}, {95, 15}, {95, 15}, {67, 29}}}}},
+      {"144: below", 144, Top, 400, 0, 71, 8, 48, 72,
+       {459, 56, 102, 75, 0, 30, {{{21, 30}, {51, 30}, {36, 0}, {36, 0}}}}},
+      {"144: above", 144, Bottom, 400, 977, 71, 8, 48, 72,
+       {459, 910, 102, 75, 0, 0, {{{21, 30}, {51, 30}, {36, 60}, {36, 60}}}}},
+      {"144: right of the icon", 144, Left, 0, 300, 8, 71, 48, 72,
+       {56, 377, 144, 75, 42, 0, {{{0, 18}, {48, 0}, {48, 35}, {0, 18}}}}},
+      {"144: left of the icon", 144, Right, 1857, 300, 8, 71, 48, 72,
+       {1763, 377, 102, 75, 0, 0, {{{69, 0}, {102, 18}, {102, 18}, {69, 35}}}}},
+      {"192: below", 192, Top, 400, 0, 94, 10, 64, 76,
+       {488, 74, 116, 100, 0, 40, {{{18, 40}, {58, 40}, {38, 0}, {38, 0}}}}},
+      {"192: right of the icon", 192, Left, 0, 300, 10, 94, 64, 76,
+       {74, 402, 172, 100, 56, 0, {{{0, 24}, {64, 0}, {64, 46}, {0, 24}}}}},
+  };
+  for (const Case& c : cases) {
+    TooltipInput input{c.mode, c.plateX, c.plateY, c.drawX, c.drawY, c.iconSize, c.boxWidth, 1920, 1080, 0, 0, c.dpi};
+    TooltipPlacement placement = PlaceTooltip(input);
+    EXPECT_EQ(placement, c.expected) << c.name << "\n  actual:   " << Describe(placement)
+                                     << "\n  expected: " << Describe(c.expected);
+  }
+}
+
+TEST(PlaceTooltipTest, ArrowTipTouchesTheIconAtEachScale) {
+  for (int dpi : {96, 120, 144, 192}) {
+    for (int boxWidth : {57, 72}) {
+      const int s = dpi / 3;  // the 32-pixel icon at this DPI
+      TooltipPlacement below = PlaceTooltip({Top, 400, 0, 47, 5, s, boxWidth, 1920, 1080, 0, 0, dpi});
+      EXPECT_EQ(below.left + below.arrow[2].x, 400 + 47 + s / 2) << dpi;
+      EXPECT_EQ(below.top + below.arrow[2].y, 5 + s) << dpi;
+      TooltipPlacement right = PlaceTooltip({Left, 0, 300, 5, 47, s, boxWidth, 1920, 1080, 0, 0, dpi});
+      EXPECT_EQ(right.left + right.arrow[0].x, 5 + s) << dpi;
+      EXPECT_EQ(right.top + right.arrow[0].y, 300 + 47 + s / 2) << dpi;
+      TooltipPlacement left = PlaceTooltip({Right, 1800, 300, 5, 47, s, boxWidth, 1920, 1080, 0, 0, dpi});
+      EXPECT_EQ(left.left + left.arrow[1].x, 1800 + 5) << dpi;
+      EXPECT_EQ(left.top + left.arrow[1].y, 300 + 47 + s / 2) << dpi;
+    }
+  }
+}
+
 // A top bar of three entries at (897, 0); entry i's hit box covers
 // x = 897 + 6 + 42 * i to 897 + 41 + 42 * i and y = 6 to 41.
 constexpr int BarLeft = 897;
@@ -133,6 +186,44 @@ TEST_F(TooltipProgramTest, BalloonShowsTheNameInADarkBoxBelowTheIcon) {
   EXPECT_EQ(box.height, 25);
   for (std::uint32_t pixel : box.pixels) ASSERT_EQ(pixel, PixelFromColour(0x202020));
   EXPECT_EQ(box.texts, (std::vector<SimText>{{4, 3, "Notepad", 0xF9F9F9, fontHandle}}));
+}
+
+TEST_F(TooltipProgramTest, BalloonAt150PercentHasItsScaledSizesAndFont) {
+  // Three 63-pixel cells from x = 960 - 94; the first icon at 8, 48 pixels.
+  constexpr int barLeft = 866;
+  Sim().displayDpi = 144;
+  SimWindow balloon;
+  SimGadget box;
+  SimFont font;
+  std::intptr_t fontHandle = 0;
+  RunProgram([&](int wait) {
+    if (wait == 2) SimMoveMouse(barLeft + 8 + 24, 30);
+    if (wait == 4) {
+      balloon = Sim().windows.at(TooltipWindow);
+      box = Sim().gadgets.at(TooltipCanvas);
+      fontHandle = tooltipState.font;
+      font = Sim().fonts.at(fontHandle);
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(font.height, -20);  // 10 points at 144 DPI
+  // "Notepad" plus 8 scaled to 12; the window adds 20 scaled to 30.
+  const int w = 7 * SimCharacterWidth + 12;
+  EXPECT_EQ(balloon.x, barLeft + 8 + 24 - w / 2);
+  EXPECT_EQ(balloon.y, 8 + 48);
+  EXPECT_EQ(balloon.width, w + 30);
+  EXPECT_EQ(balloon.height, 75);
+  // The box 25 scaled to 38 high below an arrow 20 scaled to 30 high, its
+  // corners 6 scaled to 9.
+  Region expected{{WindingPolygonShape({{w / 2 - 15, 30}, {w / 2 + 15, 30}, {w / 2, 0}, {w / 2, 0}}),
+                   RoundRectangleShape(0, 30, w, 68, 9, 9)}};
+  EXPECT_EQ(balloon.region, expected);
+  EXPECT_EQ(box.x, 0);
+  EXPECT_EQ(box.y, 30);
+  EXPECT_EQ(box.width, w);
+  EXPECT_EQ(box.height, 38);
+  for (std::uint32_t pixel : box.pixels) ASSERT_EQ(pixel, PixelFromColour(0x202020));
+  EXPECT_EQ(box.texts, (std::vector<SimText>{{6, 5, "Notepad", 0xF9F9F9, fontHandle}}));
 }
 
 TEST_F(TooltipProgramTest, BalloonOpensOnAnIconAndClosesOnlyOverNoIcon) {

@@ -91,4 +91,28 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   EXPECT_EQ(Items(bar), TwoEntries);
 }
 
+// At 144 DPI the same bar is 126 x 63 at (897, 0): the first icon's hit box
+// ends at x = 960 and the second's begins at x = 969. A drop at x = 964, in
+// that gap, goes between them; by unscaled cells it would go after the second.
+TEST(ProgramDropTest, DropAt144DpiLandsInTheGapItWasAimedAt) {
+  DisplayDpiSetting scale(144);
+  ASSERT_TRUE(scale.Set());
+  BarProcess bar("drop-144", &TwoEntries);
+  const std::string file = bar.AppData() + "\\readme.txt";
+  std::ofstream(file) << "text";
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace(RECT{897, 0, 1023, 63})) << "the drag starts on a bar at its place";
+
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_COPY, {Wide(file)});
+  ASSERT_TRUE(source.WindowShown());
+  ASSERT_TRUE(source.DragTo(964, 31));
+  EXPECT_EQ(source.FinalResult(), "1\n");
+  RECT rect{}, threeEntries{866, 0, 1055, 63};
+  EXPECT_TRUE(PlateIs(bar, threeEntries, rect)) << rect.left << "," << rect.right;
+
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(bar.WaitForExit(), 0u);
+  EXPECT_EQ(Items(bar), "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = " + file + "\r\n2 = C:\\windows\r\n");
+}
+
 }  // namespace

@@ -113,6 +113,23 @@ class DragSource {
 // A shell link to the target, saved through the shell's link object.
 bool SaveShortcut(const std::wstring& linkPath, const std::wstring& target);
 
+// Sets the display's DPI (LogPixels) for the programs started while it lives,
+// as the display settings do, and puts the old value back at the end.
+class DisplayDpiSetting {
+ public:
+  explicit DisplayDpiSetting(DWORD dpi);
+  ~DisplayDpiSetting();
+  DisplayDpiSetting(const DisplayDpiSetting&) = delete;
+  DisplayDpiSetting& operator=(const DisplayDpiSetting&) = delete;
+  bool Set() const { return set; }
+
+ private:
+  HKEY key = nullptr;
+  DWORD old = 0;
+  bool hadOld = false;
+  bool set = false;
+};
+
 struct Screenshot {
   int width = 0;
   int height = 0;

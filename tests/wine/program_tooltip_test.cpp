@@ -42,10 +42,11 @@ HWND Balloon(HWND plate) {
   return search.found;
 }
 
-// The text's width in Tahoma at 10 points, as the program measures it.
-int TahomaWidth(const std::string& text) {
+// The text's width in Tahoma at 10 points on a display of this DPI, as the
+// program measures it.
+int TahomaWidth(const std::string& text, int dpi = 96) {
   HDC screen = GetDC(nullptr);
-  HFONT font = CreateFontA(-MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+  HFONT font = CreateFontA(-MulDiv(10, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                            "Tahoma");
   HGDIOBJ previous = SelectObject(screen, font);
@@ -67,10 +68,10 @@ bool ContainsColourIn(const Screenshot& shot, const RECT& area, std::uint32_t co
 }
 
 // More than a few pixels of the first icon's square differ from the plate.
-bool IconPainted(const Screenshot& shot) {
+bool IconPainted(const Screenshot& shot, int left = 923, int top = 5, int size = 32) {
   int unlike = 0;
-  for (int y = 5; y < 37; ++y) {
-    for (int x = 923; x < 955; ++x) unlike += shot.Colour(x, y) != 0xCDCDCD;
+  for (int y = top; y < top + size; ++y) {
+    for (int x = left; x < left + size; ++x) unlike += shot.Colour(x, y) != 0xCDCDCD;
   }
   return unlike > 100;
 }
@@ -112,6 +113,45 @@ TEST(ProgramTooltipTest, BalloonStandsBelowTheIconAndGoesInTheGap) {
 
   ASSERT_TRUE(MoveMouse(960, 20));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(balloon); }, 10000));
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(), 0u);
+}
+
+// At 144 DPI the bar is 126 x 63 at (897, 0): the first icon covers x = 905
+// to 952 and y = 8 to 55, its hit box ends at x = 960, the second's begins at
+// x = 969.
+TEST(ProgramTooltipTest, BalloonAt144DpiHasItsScaledSize) {
+  ASSERT_TRUE(MoveMouse(100, 600));
+  DisplayDpiSetting scale(144);
+  ASSERT_TRUE(scale.Set());
+  BarProcess bar("balloon-144", &TwoEntries);
+  ASSERT_TRUE(bar.Start());
+  Screenshot shot;
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconPainted(shot, 905, 8, 48); }, 10000));
+  ASSERT_TRUE(MoveMouse(929, 30));
+  HWND balloon = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }, 10000));
+
+  // The box is the text's width in the 144-DPI font plus 12 (8 scaled), the
+  // window 30 wider (20 scaled) and 75 high (50 scaled), below the icon's
+  // bottom at y = 56 with the tip over its middle at x = 929.
+  const int w = TahomaWidth("notepad", 144) + 12;
+  const RECT expected{929 - w / 2, 56, 929 - w / 2 + w + 30, 56 + 75};
+  RECT rect{};
+  GetWindowRect(balloon, &rect);
+  EXPECT_TRUE(EqualRect(&rect, &expected)) << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom
+                                           << " for a box " << w << " wide";
+  // The arrow is 30 high (20 scaled) and the box 38 (25 scaled) below it.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(balloon, region), ERROR);
+  EXPECT_TRUE(PtInRegion(region, w / 2, 8)) << "the arrow";
+  EXPECT_FALSE(PtInRegion(region, 3, 8)) << "beside the arrow";
+  EXPECT_TRUE(PtInRegion(region, w / 2, 30 + 36)) << "the box's last rows";
+  EXPECT_FALSE(PtInRegion(region, w / 2, 30 + 39)) << "below the box";
+  DeleteObject(region);
+
+  ASSERT_TRUE(MoveMouse(965, 30));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(balloon); }, 10000)) << "in the gap between the hit boxes";
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(bar.WaitForExit(), 0u);
 }
