@@ -42,17 +42,21 @@ const LayoutCase layoutCases[] = {
     {"free vertical on a desktop of height 0", FreeVertical, 3, 42, 0, 0, 0, 0, -70, 42, 141, true},
 };
 
+// The size, and the place unless the layout keeps the bar's place.
+template <typename Case>
+void ExpectLayout(const BarLayout& layout, const Case& c) {
+  EXPECT_EQ(layout.width, c.width) << c.name;
+  EXPECT_EQ(layout.height, c.height) << c.name;
+  if (!c.keepPlace) {
+    EXPECT_EQ(layout.x, c.x) << c.name;
+    EXPECT_EQ(layout.y, c.y) << c.name;
+  }
+  EXPECT_EQ(layout.keepPlace, c.keepPlace) << c.name;
+}
+
 TEST(LayoutBarTest, SizeAndPlaceForEachMode) {
   for (const LayoutCase& c : layoutCases) {
-    LayoutInput input{c.mode, c.items, c.cell, c.desktopWidth, c.desktopHeight, c.gap};
-    BarLayout layout = ComputeBarLayout(input);
-    EXPECT_EQ(layout.width, c.width) << c.name;
-    EXPECT_EQ(layout.height, c.height) << c.name;
-    if (!c.keepPlace) {
-      EXPECT_EQ(layout.x, c.x) << c.name;
-      EXPECT_EQ(layout.y, c.y) << c.name;
-    }
-    EXPECT_EQ(layout.keepPlace, c.keepPlace) << c.name;
+    ExpectLayout(ComputeBarLayout({c.mode, c.items, c.cell, c.desktopWidth, c.desktopHeight, c.gap}), c);
   }
 }
 
@@ -109,15 +113,7 @@ const ScaledLayoutCase scaledLayoutCases[] = {
 
 TEST(LayoutBarTest, SizeAndPlaceAtEachScale) {
   for (const ScaledLayoutCase& c : scaledLayoutCases) {
-    LayoutInput input{c.mode, c.items, c.cell, 1920, 1080, 40, c.dpi};
-    BarLayout layout = ComputeBarLayout(input);
-    EXPECT_EQ(layout.width, c.width) << c.name;
-    EXPECT_EQ(layout.height, c.height) << c.name;
-    if (!c.keepPlace) {
-      EXPECT_EQ(layout.x, c.x) << c.name;
-      EXPECT_EQ(layout.y, c.y) << c.name;
-    }
-    EXPECT_EQ(layout.keepPlace, c.keepPlace) << c.name;
+    ExpectLayout(ComputeBarLayout({c.mode, c.items, c.cell, 1920, 1080, 40, c.dpi}), c);
   }
 }
 
