@@ -13,6 +13,7 @@
 #include "bar/open_bar.h"
 #include "bar/paint.h"
 #include "platform/gui.h"
+#include "platform/shell.h"
 #include "settings/settings.h"
 
 namespace {
@@ -29,6 +30,18 @@ double MicrosecondsPerRepaint(int marking) {
     loopState.RedrawFlag = 1;
     PaintBar();
   }
+  QueryPerformanceCounter(&end);
+  return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / Repaints;
+}
+
+// The parts of a marking repaint: one process snapshot, and upper-casing the
+// names that are compared.
+template <typename Step>
+double MicrosecondsPer(Step step) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < Repaints; ++i) step();
   QueryPerformanceCounter(&end);
   return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / Repaints;
 }
@@ -50,6 +63,13 @@ int main() {
   std::printf("repaint of %d entries, marks off: %.1f us\n", Items, off);
   std::printf("repaint of %d entries, marks on:  %.1f us\n", Items, on);
   std::printf("marks on / marks off: %.2f\n", on / off);
+  std::size_t processes = 0;
+  const double snapshot = MicrosecondsPer([&] { processes = RunningProcessNames().size(); });
+  std::printf("  of which one process snapshot (%zu processes): %.1f us\n", processes, snapshot);
+  const double upperCase = MicrosecondsPer([] {
+    for (int i = 0; i < Items; ++i) UpperCaseAnsi("notepad.exe");
+  });
+  std::printf("  of which upper-casing %d names: %.1f us\n", Items, upperCase);
   ReleaseGuiRuntime();
   return 0;
 }
