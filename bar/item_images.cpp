@@ -46,9 +46,13 @@ ImageHandle ItemImage(IconHandle icon) {
 
 IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(NameForShell(path)); }
 
+// An image already at the icon size was drawn from the item's own icon at
+// that size, so drawing it again would give the same pixels: at start-up
+// every image is made twice otherwise, once as the entry is read.
 void RenderItemImages() {
   ResetCursor();
   while (BarItem* item = NextItem()) {
+    if (ImagePixels(item->Image).width == IconSize()) continue;
     ImageHandle image = ItemImage(item->Icon);
     FreeImage(item->Image);
     item->Image = image;

@@ -211,4 +211,16 @@ TEST_F(ItemsTest, RenderItemImagesReplacesEveryImage) {
   for (const BarItem& item : itemList.items) EXPECT_EQ(ImagePixels(item.Image).width, 24) << item.Path;
 }
 
+// Start-up renders the images at the size the entries were just read at: an
+// image drawn from the same icon at the same size is kept, not made again.
+TEST_F(ItemsTest, RenderItemImagesKeepsImagesAlreadyAtTheIconSize) {
+  Sim().extensionIcons[""] = SimAddIcon(32, 0x0000FF, 255);
+  AddPaths({"a", "b", "c"});
+  std::vector<ImageHandle> before;
+  for (const BarItem& item : itemList.items) before.push_back(item.Image);
+  RenderItemImages();
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(itemList.items[i].Image, before[i]) << i;
+  EXPECT_EQ(LiveImageCount(), 3);
+}
+
 }  // namespace
