@@ -1,6 +1,4 @@
 #include <windows.h>
-// tlhelp32.h needs the declarations of windows.h first.
-#include <tlhelp32.h>
 
 #include <cstring>
 
@@ -61,19 +59,6 @@ bool IsFolder(const std::string& path) {
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // "C:" alone names the drive's current folder
   DWORD attributes = GetFileAttributesA(PathInShellView(folder).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::vector<std::string> RunningProcessNames() {
-  std::vector<std::string> names;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return names;
-  PROCESSENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL found = Process32First(snapshot, &entry); found; found = Process32Next(snapshot, &entry)) {
-    names.emplace_back(entry.szExeFile);
-  }
-  CloseHandle(snapshot);
-  return names;
 }
 
 std::string UpperCaseAnsi(std::string text) {

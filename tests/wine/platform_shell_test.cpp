@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program_main.h"
 #include "bar/folder_icon.h"
@@ -14,6 +16,7 @@
 #include "bar/running_marks.h"
 #include "platform/image.h"
 #include "platform/shell.h"
+#include "platform/win32/process_list.h"
 #include "platform/win32/system_view.h"
 #include "platform/win32/windows_names.h"
 #include "settings/settings.h"
@@ -89,6 +92,25 @@ TEST_F(PlatformShellTest, RunningProgramIsFoundWhateverItsCase) {
   ProcessSnapshot snapshot;
   EXPECT_FALSE(IsProgramRunning("no-such-program.exe", snapshot));
   EXPECT_FALSE(IsProgramRunning("", snapshot));
+}
+
+// Under Wine the bar reads the process list by the query the snapshot is
+// built on; both must name the same processes, this one among them. A
+// process that starts or ends between the two readings makes them differ, so
+// they are read again a few times before they count as different.
+TEST_F(PlatformShellTest, ProcessQueryNamesWhatTheSnapshotNames) {
+  char own[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  std::vector<std::string> bySnapshot, byQuery;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    bySnapshot = ProcessNamesBySnapshot();
+    byQuery = ProcessNamesByQuery();
+    std::ranges::sort(bySnapshot);
+    std::ranges::sort(byQuery);
+    if (bySnapshot == byQuery) break;
+  }
+  EXPECT_EQ(byQuery, bySnapshot);
+  EXPECT_NE(std::ranges::find(byQuery, FilePart(own)), byQuery.end()) << FilePart(own);
 }
 
 TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
