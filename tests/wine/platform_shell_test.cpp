@@ -122,7 +122,7 @@ TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
 // short form when it names a file, or not at all; never as "?" or a look-alike.
 TEST_F(PlatformShellTest, NamesFromWindowsAreHeldExactlyOrByTheirShortForm) {
   ASSERT_EQ(GetACP(), 1252u);
-  const std::wstring folder = Wide(MakeCaseFolder("names-platform"));
+  const std::wstring folder = WideText(MakeCaseFolder("names-platform"));
   const std::wstring existing = folder + L"\\\u0141\u00F3d\u017A.txt";
   CloseHandle(CreateFileW(existing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   wchar_t shortForm[MAX_PATH] = {};

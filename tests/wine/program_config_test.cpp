@@ -49,8 +49,6 @@ std::string StartupShortcut() {
   return std::string(folder) + "\\Vorlix3.lnk";
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 class ProgramConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { DeleteFileA(StartupShortcut().c_str()); }
