@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/display_scale.h"
 #include "app/loop_state.h"
 #include "bar/auto_hide.h"
 #include "bar/geometry.h"
@@ -57,6 +58,7 @@ void DispatchEvent(const Event& event) {
     case EventMenu: HandleMenuCommand(event.number); break;
     case EventGadget: HandleGadgetEvent(event.number); break;
     case EventWindowDrop: HandleDrop(event.dropText, event.dropX, event.dropY); break;
+    case EventDisplayScale: ChangeDisplayScale(event); break;
     default: break;
   }
 }

@@ -42,10 +42,10 @@ bool StartUpProgram() {
   // A second bar on the same file would, at its exit, wipe out the entries
   // the first one gained.
   if (!ClaimFile(SettingsFilePath())) return false;
+  ReadDisplayDpi();
   LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
-  ReadDisplayDpi();
   const BarPosition& position = LoadSettings();
   LoadItems();
   if (!OpenBar(position)) return false;

@@ -20,12 +20,15 @@ constexpr int GripStrip = 15;     // at the start of a free-floating bar
 constexpr int CornerEllipse = 13;
 constexpr int CellGap = 10;       // a cell is the icon and this
 constexpr int CellMargin = 5;     // left of and above the icon in its cell
+// The largest icon size; entries' icons are looked up at it, scaled, so that
+// every size draws them down.
+constexpr int LargestIconSize = 32;
 
 enum PositionMode { Top = 0, Bottom = 1, Left = 2, Right = 3, FreeVertical = 4, FreeHorizontal = 5 };
 
 struct BarState {
   int workAreaBottomGap = 0;  // measured once at start-up
-  int displayDpi = 0;         // read once at start-up; 0 counts as 96
+  int displayDpi = 0;         // read at start-up and when the scale changes; 0 counts as 96
 };
 
 extern BarState barState;

@@ -1,8 +1,10 @@
 #include "bar/item_images.h"
 
+#include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/running_marks.h"
+#include "bar/scale.h"
 #include "platform/windows_values.h"
 
 namespace {
@@ -44,7 +46,18 @@ ImageHandle ItemImage(IconHandle icon) {
   return image;
 }
 
-IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(NameForShell(path)); }
+IconHandle IconFromFile(const std::string& path) {
+  return ShellFileIcon(NameForShell(path), Scaled(LargestIconSize));
+}
+
+void ReloadItemIcons() {
+  ResetCursor();
+  while (BarItem* item = NextItem()) {
+    if (item->Icon == folderIconState.icon) continue;
+    FreeIcon(item->Icon);
+    item->Icon = IconFromFile(item->Path);
+  }
+}
 
 // An image already at the icon size was drawn from the item's own icon at
 // that size, so drawing it again would give the same pixels: at start-up

@@ -17,7 +17,13 @@ ImageHandle ItemImage(IconHandle icon);
 // becomes opaque KeyColour, the others stay as they are.
 void KeyOutTranslucent(ImageHandle image);
 
+// The shell's icon for the path, at least the largest icon size at the
+// display's DPI where the shell has one that large.
 IconHandle IconFromFile(const std::string& path);
+
+// Looks up every entry's icon again, for a changed display scale; folders
+// keep the shared folder icon.
+void ReloadItemIcons();
 
 // Rebuilds every item's image at the current icon size.
 void RenderItemImages();

@@ -24,9 +24,13 @@ int ScaleLength(int length, int dpi) { return MulDivRounded(length, dpi, BaseDpi
 
 // Windows reports no less than 96; a lower answer (a display that reports
 // none, say) counts as 96, so that no length scales down to nothing.
-void ReadDisplayDpi() {
-  const int dpi = PrimaryDisplayDpi();
-  barState.displayDpi = dpi >= BaseDpi ? dpi : BaseDpi;
+void ReadDisplayDpi() { SetDisplayDpi(PrimaryDisplayDpi()); }
+
+bool SetDisplayDpi(int dpi) {
+  const int taken = dpi >= BaseDpi ? dpi : BaseDpi;
+  if (taken == barState.displayDpi) return false;
+  barState.displayDpi = taken;
+  return true;
 }
 
 int DisplayDpi() { return barState.displayDpi > 0 ? barState.displayDpi : BaseDpi; }

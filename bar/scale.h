@@ -14,9 +14,12 @@ int MulDivRounded(int number, int numerator, int denominator);
 // A 96-DPI length at the given DPI.
 int ScaleLength(int length, int dpi);
 
-// Reads the primary display's DPI, where the bar lives; once, at start-up.
+// Reads the primary display's DPI, where the bar lives, at start-up.
 void ReadDisplayDpi();
-// The DPI read at start-up; 96 before it is read.
+// Takes a DPI the system reported later as the display's; true when that
+// changed the scale.
+bool SetDisplayDpi(int dpi);
+// The display's DPI; 96 before it is read.
 int DisplayDpi();
 // A 96-DPI length at the display's DPI.
 int Scaled(int length);

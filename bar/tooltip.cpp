@@ -88,7 +88,7 @@ void DrawBox(const std::string& text, int boxWidth) {
 
 }  // namespace
 
-void LoadTooltipFont() { tooltipState.font = LoadFont("Tahoma", 10); }
+void LoadTooltipFont() { tooltipState.font = LoadFont("Tahoma", 10, DisplayDpi()); }
 
 std::string TooltipText(const std::string& name) {
   if (name.size() < 4) return name;

@@ -9,13 +9,14 @@
 #include "platform/text.h"
 
 struct TooltipState {
-  FontHandle font = NoFont;  // Tahoma, 10 points, for the whole run
+  FontHandle font = NoFont;  // Tahoma, 10 points at the display's DPI
 };
 
 extern TooltipState tooltipState;
 void ResetTooltipState();
 
-// Loads the balloon's font; once, at start-up.
+// Loads the balloon's font for the display's DPI: at start-up, and again
+// when the scale changes.
 void LoadTooltipFont();
 
 // The name without a final ".lnk" or ".exe" in any letter case.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "bar/scale.h"
 #include "platform/colour_dialog.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
@@ -57,10 +58,10 @@ void Paint(const ColourButtonRecord& button, int window) {
   const struct {
     int inset;
     std::uint32_t pixel;
-  } boxes[] = {{1, SystemPixel(rings.outer)},
-               {2, SystemPixel(rings.middle)},
-               {3, SystemPixel(rings.inner)},
-               {5, PixelFromColour(static_cast<std::uint32_t>(button.colour))}};
+  } boxes[] = {{Scaled(1), SystemPixel(rings.outer)},
+               {Scaled(2), SystemPixel(rings.middle)},
+               {Scaled(3), SystemPixel(rings.inner)},
+               {Scaled(5), PixelFromColour(static_cast<std::uint32_t>(button.colour))}};
   for (const auto& box : boxes) {
     FillRoundRectangle(canvas, box.inset, box.inset, w - 2 * box.inset, h - 2 * box.inset, radius, radius, box.pixel);
   }
@@ -74,6 +75,16 @@ int CreateColourButton(int gadget, int x, int y, int width, int height, int colo
   if (number == NoGadget) return NoGadget;
   SetGadgetData(number, std::make_shared<ColourButtonRecord>(ColourButtonRecord{number, x, y, width, height, colour}));
   return number;
+}
+
+void SetColourButtonBounds(int gadget, int x, int y, int width, int height) {
+  ColourButtonRecord* button = RecordOf(gadget);
+  if (!button) return;
+  SetGadgetBounds(gadget, x, y, width, height);
+  button->x = x;
+  button->y = y;
+  button->width = width;
+  button->height = height;
 }
 
 int GetButtonColour(int gadget) {

@@ -1,6 +1,7 @@
 // The colour button: a canvas on ConfigWindow that shows a colour as a
 // rounded swatch in a three-ring bevel, looks hovered and pressed like a push
-// button, and opens the colour dialog when clicked.
+// button, and opens the colour dialog when clicked. The rings' insets are
+// lengths of a 96-DPI screen, scaled to the display.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 // Attached to its canvas as the gadget's data.
 struct ColourButtonRecord {
   std::int32_t gadget = 0;
-  std::int32_t x = 0, y = 0;  // in the window's client area, as created
+  std::int32_t x = 0, y = 0;  // in the window's client area
   std::int32_t width = 0, height = 0;
   std::int32_t colour = 0;  // 0x00BBGGRR
 };
@@ -27,6 +28,8 @@ void ResetColourButtonState();
 // Makes the canvas on the window being filled; NoGadget asks the runtime for
 // a free number. Returns the gadget number, NoGadget when no canvas was made.
 int CreateColourButton(int gadget, int x, int y, int width, int height, int colour);
+// Moves and sizes the button; it draws itself at the new size next time.
+void SetColourButtonBounds(int gadget, int x, int y, int width, int height);
 // 0 for a gadget that is no colour button; setting changes nothing then. The
 // new colour shows at the next ColourButtonEvent.
 int GetButtonColour(int gadget);

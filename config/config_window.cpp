@@ -1,15 +1,70 @@
 #include "config/config_window.h"
 
 #include "bar/geometry.h"
+#include "bar/scale.h"
 #include "config/colour_button.h"
 #include "platform/gui.h"
 #include "settings/settings.h"
 
 namespace {
 
+// Lengths of a 96-DPI screen, scaled to the display when the window is made.
 constexpr int ClientWidth = 465;
 constexpr int ClientHeight = 195;
 constexpr int DefaultColour = 13487565;
+
+enum class GadgetKind { GroupBox, CheckBox, Label, ColourButton, TrackBar, DropDownList, Button };
+
+struct GadgetPlace {
+  int gadget;
+  GadgetKind kind;
+  int x, y, width, height;
+  const char* text;
+};
+
+// In the order of creation, which is also the Tab order: "Aktive Programme
+// markieren" comes before "Rahmen zeichnen".
+constexpr GadgetPlace GadgetPlaces[] = {
+    {GeneralGroup, GadgetKind::GroupBox, 10, 10, 215, 125, "Allgemein"},
+    {TopmostBox, GadgetKind::CheckBox, 20, 30, 195, 20, "Immer im Vordergrund"},
+    {AutostartBox, GadgetKind::CheckBox, 20, 50, 195, 20, "Autostart"},
+    {AutoHideBox, GadgetKind::CheckBox, 20, 70, 195, 20, "Automatisch ausblenden"},
+    {MarkRunningBox, GadgetKind::CheckBox, 20, 90, 195, 20, "Aktive Programme markieren"},
+    {BorderBox, GadgetKind::CheckBox, 20, 110, 195, 20, "Rahmen zeichnen"},
+    {ViewGroup, GadgetKind::GroupBox, 240, 10, 215, 125, "Ansicht"},
+    {ColourLabel, GadgetKind::Label, 250, 33, 80, 20, "Hintergrundfarbe"},
+    {TransparencyLabel, GadgetKind::Label, 250, 58, 80, 20, "Transparenz"},
+    {PositionLabel, GadgetKind::Label, 250, 83, 80, 20, "Fensterposition"},
+    {IconSizeLabel, GadgetKind::Label, 250, 108, 80, 20, "Icongr\xF6" "sse"},
+    {ColourButton, GadgetKind::ColourButton, 335, 30, 100, 20, ""},
+    {TransparencySlider, GadgetKind::TrackBar, 335, 52, 100, 25, ""},
+    {PositionCombo, GadgetKind::DropDownList, 335, 80, 100, 20, ""},
+    {IconSizeCombo, GadgetKind::DropDownList, 335, 105, 100, 20, ""},
+    {ApplyButton, GadgetKind::Button, 275, 155, 180, 30, "\xDC" "bernehmen"},
+    {SaveButton, GadgetKind::Button, 130, 155, 125, 30, "Speichern"},
+};
+
+void CreateGadget(const GadgetPlace& place) {
+  const int x = Scaled(place.x), y = Scaled(place.y), width = Scaled(place.width), height = Scaled(place.height);
+  switch (place.kind) {
+    case GadgetKind::GroupBox: CreateGroupBox(place.gadget, x, y, width, height, place.text); break;
+    case GadgetKind::CheckBox: CreateCheckBox(place.gadget, x, y, width, height, place.text); break;
+    case GadgetKind::Label: CreateLabel(place.gadget, x, y, width, height, place.text); break;
+    case GadgetKind::ColourButton: CreateColourButton(place.gadget, x, y, width, height, DefaultColour); break;
+    case GadgetKind::TrackBar: CreateTrackBar(place.gadget, x, y, width, height, 1, 255); break;
+    case GadgetKind::DropDownList: CreateDropDownList(place.gadget, x, y, width, height); break;
+    case GadgetKind::Button: CreateButton(place.gadget, x, y, width, height, place.text); break;
+  }
+}
+
+void PlaceGadget(const GadgetPlace& place) {
+  const int x = Scaled(place.x), y = Scaled(place.y), width = Scaled(place.width), height = Scaled(place.height);
+  if (place.kind == GadgetKind::ColourButton) {
+    SetColourButtonBounds(place.gadget, x, y, width, height);
+  } else {
+    SetGadgetBounds(place.gadget, x, y, width, height);
+  }
+}
 
 void AddItems(int gadget, std::initializer_list<const char*> items) {
   for (const char* item : items) AddGadgetItem(gadget, item);
@@ -17,33 +72,24 @@ void AddItems(int gadget, std::initializer_list<const char*> items) {
 
 }  // namespace
 
-// The gadgets in the order of creation, which is also the Tab order:
-// "Aktive Programme markieren" comes before "Rahmen zeichnen".
 int OpenConfigWindow() {
-  if (!OpenWindow(ConfigWindow, 0, 0, ClientWidth, ClientHeight, "Vorlix - Konfiguration",
+  if (!OpenWindow(ConfigWindow, 0, 0, Scaled(ClientWidth), Scaled(ClientHeight), "Vorlix - Konfiguration",
                   WindowCaption | WindowCentred, NoWindow)) {
     return 0;
   }
-  CreateGroupBox(GeneralGroup, 10, 10, 215, 125, "Allgemein");
-  CreateCheckBox(TopmostBox, 20, 30, 195, 20, "Immer im Vordergrund");
-  CreateCheckBox(AutostartBox, 20, 50, 195, 20, "Autostart");
-  CreateCheckBox(AutoHideBox, 20, 70, 195, 20, "Automatisch ausblenden");
-  CreateCheckBox(MarkRunningBox, 20, 90, 195, 20, "Aktive Programme markieren");
-  CreateCheckBox(BorderBox, 20, 110, 195, 20, "Rahmen zeichnen");
-  CreateGroupBox(ViewGroup, 240, 10, 215, 125, "Ansicht");
-  CreateLabel(ColourLabel, 250, 33, 80, 20, "Hintergrundfarbe");
-  CreateLabel(TransparencyLabel, 250, 58, 80, 20, "Transparenz");
-  CreateLabel(PositionLabel, 250, 83, 80, 20, "Fensterposition");
-  CreateLabel(IconSizeLabel, 250, 108, 80, 20, "Icongr\xF6" "sse");
-  CreateColourButton(ColourButton, 335, 30, 100, 20, DefaultColour);
-  CreateTrackBar(TransparencySlider, 335, 52, 100, 25, 1, 255);
-  CreateDropDownList(PositionCombo, 335, 80, 100, 20);
+  SetWindowGadgetDpi(ConfigWindow, DisplayDpi());
+  for (const GadgetPlace& place : GadgetPlaces) CreateGadget(place);
   AddItems(PositionCombo, {"Oben", "Unten", "Links", "Rechts", "Frei - vertikal", "Frei - horizontal"});
-  CreateDropDownList(IconSizeCombo, 335, 105, 100, 20);
   AddItems(IconSizeCombo, {"32*32", "24*24", "16*16"});
-  CreateButton(ApplyButton, 275, 155, 180, 30, "\xDC" "bernehmen");
-  CreateButton(SaveButton, 130, 155, 125, 30, "Speichern");
   return 0;
+}
+
+// The window keeps its top-left corner and what the user set in it.
+void ScaleConfigWindow() {
+  if (!WindowExists(ConfigWindow)) return;
+  SetWindowSize(ConfigWindow, Scaled(ClientWidth), Scaled(ClientHeight));
+  SetWindowGadgetDpi(ConfigWindow, DisplayDpi());
+  for (const GadgetPlace& place : GadgetPlaces) PlaceGadget(place);
 }
 
 void FillConfigGadgets() {

@@ -21,8 +21,13 @@ constexpr int ApplyButton = 16;
 constexpr int SaveButton = 17;
 
 // Opens ConfigWindow centred on the screen, replacing one that is open, and
-// creates its gadgets; no box checked, no item selected. Returns 0.
+// creates its gadgets; no box checked, no item selected. Its size, its
+// gadgets and their font follow the display's scale. Returns 0.
 int OpenConfigWindow();
+
+// Sizes the open ConfigWindow, its gadgets and their font anew for the
+// display's scale.
+void ScaleConfigWindow();
 
 // Shows the settings in the gadgets of the open ConfigWindow.
 void FillConfigGadgets();

@@ -31,6 +31,12 @@ constexpr int ListOpenHeight = 350;
 // Later gadgets go to this window.
 void FillWindowWithGadgets(int window);
 
+// The window's system controls draw in the default GUI font made for this
+// DPI, and its drop-down lists open ListOpenHeight pixels of a 96-DPI screen
+// at this DPI: the gadgets it has and those made later. Until this is called
+// they take the system's own default GUI font and open ListOpenHeight.
+void SetWindowGadgetDpi(int window, int dpi);
+
 // Each creator returns the gadget's number, or NoGadget when it failed (no
 // window being filled, say). The number NoGadget asks for the lowest free
 // number; a gadget already of the given number is destroyed first.

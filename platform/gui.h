@@ -17,6 +17,10 @@ constexpr int EventCloseRequest = 13120;
 constexpr int EventGadget = 13100;
 constexpr int EventMenu = 13101;
 constexpr int EventWindowDrop = 13105;
+// The display's scale changed, or may have: number is the DPI that the
+// window's display has now (a window moved to another display, the scaling
+// or the display settings changed).
+constexpr int EventDisplayScale = 13106;
 constexpr int EventTimer = 13110;
 
 struct Event {

@@ -12,9 +12,12 @@
 using IconHandle = std::intptr_t;
 constexpr IconHandle NoIcon = 0;
 
-// The shell's large icon for a path, decided by its name alone
-// (SHGetFileInfoA with SHGFI_USEFILEATTRIBUTES); NoIcon when it gave none.
-IconHandle ShellFileIcon(const std::string& path);
+// The shell's icon for a path, decided by its name alone (SHGetFileInfoA
+// with SHGFI_USEFILEATTRIBUTES), at least edge pixels wide where the shell has
+// one that large: its large icon when that is wide enough, otherwise the
+// smallest of its extra-large and jumbo images that is, or the largest it
+// has. NoIcon when it gave none.
+IconHandle ShellFileIcon(const std::string& path, int edge);
 
 // Gives back an icon that ShellFileIcon or IconFromImageData made
 // (DestroyIcon); NoIcon does nothing.

@@ -9,9 +9,10 @@ using FontHandle = std::intptr_t;
 constexpr FontHandle NoFont = 0;
 
 // A font of the face, normal weight, not italic, default character set, with
-// the character height -MulDiv(points, LOGPIXELSY of the display, 72); NoFont
-// when it could not be made. The runtime deletes it when it is released.
-FontHandle LoadFont(const std::string& face, int points);
+// the character height -MulDiv(points, dpi, 72); NoFont when it could not be
+// made. Asked again for the same face and height, it gives the same font. The
+// runtime deletes its fonts when it is released.
+FontHandle LoadFont(const std::string& face, int points, int dpi);
 
 // The width in pixels of the text in the font, measured on the window's
 // drawing surface. False when drawing on the window cannot start.

@@ -21,6 +21,8 @@ required=(
   "xdotool /usr/bin/xdotool"
   "x11-utils /usr/bin/xdpyinfo"
   "imagemagick /usr/bin/import"
+  "zip /usr/bin/zip"
+  "unzip /usr/bin/unzip"
 )
 
 missing=()

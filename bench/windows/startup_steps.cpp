@@ -68,10 +68,10 @@ void TimeStartUp() {
   Print("runtime", watch.Lap());
   BuildAppDataDir();
   ClaimFile(SettingsFilePath());
+  ReadDisplayDpi();
   LoadTooltipFont();
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
-  ReadDisplayDpi();
   Print("font,folder-icon,screen", watch.Lap());
   const BarPosition& position = LoadSettings();
   Print("load-settings", watch.Lap());

@@ -122,6 +122,11 @@ SimGadget& SimGadgetRecord(int gadget) {
 
 void FillWindowWithGadgets(int window) { Sim().windowBeingFilled = window; }
 
+void SetWindowGadgetDpi(int window, int dpi) {
+  auto found = Sim().windows.find(window);
+  if (found != Sim().windows.end()) found->second.gadgetDpi = dpi;
+}
+
 int CreateGroupBox(int gadget, int x, int y, int width, int height, const std::string& caption) {
   return Create(gadget, SimGadgetKind::GroupBox, x, y, width, height, caption);
 }

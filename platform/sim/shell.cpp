@@ -43,10 +43,19 @@ std::uint32_t ReadLittleEndian(const std::uint8_t* at) {
 }  // namespace
 
 // Every call hands out an icon of its own, as the shell does.
-IconHandle ShellFileIcon(const std::string& path) {
+IconHandle ShellFileIcon(const std::string& path, int edge) {
   if (path.size() >= MaxPath) return NoIcon;
-  auto found = Sim().extensionIcons.find(Extension(path));
-  return found == Sim().extensionIcons.end() ? NoIcon : SimStoreIcon(Sim().icons.at(found->second));
+  const std::string extension = Extension(path);
+  auto found = Sim().extensionIcons.find(extension);
+  if (found == Sim().extensionIcons.end()) return NoIcon;
+  std::intptr_t chosen = found->second;
+  if (Sim().icons.at(chosen).width < edge && Sim().largerExtensionIcons.contains(extension)) {
+    for (std::intptr_t larger : Sim().largerExtensionIcons.at(extension)) {
+      chosen = larger;
+      if (Sim().icons.at(larger).width >= edge) break;
+    }
+  }
+  return SimStoreIcon(Sim().icons.at(chosen));
 }
 
 void FreeIcon(IconHandle icon) { Sim().icons.erase(icon); }

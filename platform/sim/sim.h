@@ -34,6 +34,7 @@ struct SimWindow {
   bool hasRegion = false;
   Region region;
   bool acceptsDrops = false;
+  int gadgetDpi = 0;  // the DPI its controls' font is made for; 0: the system's
 };
 
 struct SimText {
@@ -122,6 +123,10 @@ struct SimDesktop {
   std::map<std::intptr_t, SimIcon> icons;
   std::intptr_t lastIcon = 0;
   std::map<std::string, std::intptr_t> extensionIcons;
+  // The extension's images beyond the large icon, as the shell's extra-large
+  // and jumbo lists hold them, smallest first; asked for when the large icon
+  // is narrower than the edge wanted.
+  std::map<std::string, std::vector<std::intptr_t>> largerExtensionIcons;
   std::vector<std::string> folders;
   std::vector<std::string> processes;
   int processSnapshots = 0;

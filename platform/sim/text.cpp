@@ -1,13 +1,16 @@
 // Text on the simulated desktop has fixed metrics, so that tests can compute
-// what they expect: a font's height follows the display's DPI, as on Windows,
+// what they expect: a font's height follows the DPI it is made for, as on Windows,
 // and every character of every font is SimCharacterWidth pixels wide. Drawn text is recorded on its
 // canvas rather than rasterised.
 #include "platform/sim/sim.h"
 #include "platform/text.h"
 
-FontHandle LoadFont(const std::string& face, int points) {
-  const int height = -(points * Sim().displayDpi + 36) / 72;  // MulDiv rounds to nearest
+FontHandle LoadFont(const std::string& face, int points, int dpi) {
+  const int height = -(points * dpi + 36) / 72;  // MulDiv rounds to nearest
   SimRecord("LoadFont " + face + " " + std::to_string(height));
+  for (const auto& [font, made] : Sim().fonts) {
+    if (made.face == face && made.height == height) return font;
+  }
   FontHandle font = static_cast<FontHandle>(Sim().fonts.size()) + 1;
   Sim().fonts[font] = SimFont{face, height};
   return font;

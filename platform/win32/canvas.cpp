@@ -150,6 +150,8 @@ int CreateCanvas(int gadget, int x, int y, int width, int height) {
 void SetGadgetBounds(int gadget, int x, int y, int width, int height) {
   GadgetEntry* entry = FindGadget(gadget);
   if (!entry) return;
+  // A drop-down list keeps the height it opens to.
+  if (entry->kind == GadgetKind::DropDownList) height = ListOpenHeightOf(entry->window);
   SetWindowPos(entry->hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   if (entry->kind == GadgetKind::Canvas && (width != entry->width || height != entry->height)) {
     ReplaceBitmap(*entry, width, height);

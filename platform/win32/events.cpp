@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "platform/screen.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -126,6 +127,14 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return ActivateOnClick(hwnd, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) NoteActivation(hwnd);
+      break;
+    // The program places and sizes its windows itself at the new scale, so
+    // the rectangle that comes with the message is not used.
+    case WM_DPICHANGED:
+      QueueEvent(MakeEvent(EventDisplayScale, window, LOWORD(wParam)));
+      return 0;
+    case WM_DISPLAYCHANGE:
+      QueueEvent(MakeEvent(EventDisplayScale, window, PrimaryDisplayDpi()));
       break;
   }
   return DefWindowProcA(hwnd, message, wParam, lParam);

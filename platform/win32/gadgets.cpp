@@ -26,12 +26,37 @@ GadgetKind KindOf(int gadget) {
   return entry ? entry->kind : GadgetKind::Label;
 }
 
+// The stock font is made for the system's DPI; at another DPI its height is
+// scaled, once per DPI.
+HFONT DefaultGuiFontAt(int dpi) {
+  HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const int systemDpi = SystemDpi();
+  if (dpi == 0 || dpi == systemDpi) return stock;
+  HFONT& font = Gui().gadgetFonts[dpi];
+  if (!font) {
+    LOGFONTA description{};
+    GetObjectA(stock, sizeof description, &description);
+    description.lfHeight = MulDiv(description.lfHeight, dpi, systemDpi);
+    font = CreateFontIndirectA(&description);
+  }
+  return font ? font : stock;
+}
+
+int WindowGadgetDpi(int window) {
+  const auto found = Gui().windows.find(window);
+  return found == Gui().windows.end() ? 0 : found->second.gadgetDpi;
+}
+
+void SetControlFont(HWND hwnd, int dpi) {
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFontAt(dpi)), TRUE);
+}
+
 int CreateControl(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x, int y,
                   int width, int height) {
   gadget = CreateGadgetWindow(gadget, kind, windowClass, text, style, x, y, width, height);
   if (gadget == NoGadget) return NoGadget;
   HWND hwnd = GadgetHandle(gadget);
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+  SetControlFont(hwnd, WindowGadgetDpi(Gui().windowBeingFilled));
   SetWindowSubclass(hwnd, ControlInputProcedure, 0, 0);
   return gadget;
 }
@@ -57,6 +82,27 @@ int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, con
 }
 
 void FillWindowWithGadgets(int window) { Gui().windowBeingFilled = window; }
+
+int ListOpenHeightOf(int window) {
+  const int dpi = WindowGadgetDpi(window);
+  return dpi == 0 ? ListOpenHeight : MulDiv(ListOpenHeight, dpi, 96);
+}
+
+// A list's height is how far it opens, so it changes with the DPI too.
+void SetWindowGadgetDpi(int window, int dpi) {
+  const auto found = Gui().windows.find(window);
+  if (found == Gui().windows.end()) return;
+  found->second.gadgetDpi = dpi;
+  for (const auto& [number, entry] : Gui().gadgets) {
+    if (entry.window != window || entry.kind == GadgetKind::Canvas) continue;
+    SetControlFont(entry.hwnd, dpi);
+    if (entry.kind != GadgetKind::DropDownList) continue;
+    RECT rect{};
+    GetWindowRect(entry.hwnd, &rect);
+    SetWindowPos(entry.hwnd, nullptr, 0, 0, rect.right - rect.left, ListOpenHeightOf(window),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
 
 int CreateGroupBox(int gadget, int x, int y, int width, int height, const std::string& caption) {
   return CreateControl(gadget, GadgetKind::GroupBox, "BUTTON", caption.c_str(), BS_GROUPBOX, x, y, width, height);
@@ -84,7 +130,7 @@ int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum,
 // The height a drop-down list is made with is how far it may open.
 int CreateDropDownList(int gadget, int x, int y, int width, int) {
   return CreateControl(gadget, GadgetKind::DropDownList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                       x, y, width, ListOpenHeight);
+                       x, y, width, ListOpenHeightOf(Gui().windowBeingFilled));
 }
 
 int CreateButton(int gadget, int x, int y, int width, int height, const std::string& text) {

@@ -142,7 +142,8 @@ void ReleaseGuiRuntime() {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
   }
   ForgetDestroyedGadgets();
-  for (HFONT font : Gui().fonts) DeleteObject(font);
+  for (const auto& [key, font] : Gui().fonts) DeleteObject(font);
+  for (const auto& [dpi, font] : Gui().gadgetFonts) DeleteObject(font);
   for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
   if (Gui().commonDialogs) FreeLibrary(Gui().commonDialogs);

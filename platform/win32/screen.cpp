@@ -20,6 +20,10 @@ int PrimaryDisplayDpi() {
     FreeLibrary(shcore);
     if (known) return static_cast<int>(dpiX);
   }
+  return SystemDpi();
+}
+
+int SystemDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);

@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <commctrl.h>
+#include <shellapi.h>
+
 #include <cstring>
 
 #include "platform/shell.h"
@@ -9,12 +12,42 @@ namespace {
 
 HICON ToIcon(IconHandle icon) { return reinterpret_cast<HICON>(icon); }
 
+// IID_IImageList; the system image lists are also image-list handles.
+constexpr GUID ImageListInterface = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
+
+HIMAGELIST SystemImageList(int list) {
+  void* images = nullptr;
+  return SUCCEEDED(SHGetImageList(list, ImageListInterface, &images)) ? static_cast<HIMAGELIST>(images) : nullptr;
+}
+
+// The system image's icon from the smallest of the extra-large and jumbo
+// lists that is at least edge wide, else from the largest of them.
+HICON LargerShellIcon(int index, int edge) {
+  HIMAGELIST chosen = nullptr;
+  for (const int list : {SHIL_EXTRALARGE, SHIL_JUMBO}) {
+    HIMAGELIST images = SystemImageList(list);
+    int width = 0, height = 0;
+    if (!images || !ImageList_GetIconSize(images, &width, &height)) continue;
+    chosen = images;
+    if (width >= edge) break;
+  }
+  return chosen ? ImageList_GetIcon(chosen, index, ILD_TRANSPARENT) : nullptr;
+}
+
 }  // namespace
 
-IconHandle ShellFileIcon(const std::string& path) {
+// The large icon is as wide as SM_CXICON; the image lists beyond it are
+// asked only when that is too small, as after the scale changed at run time.
+IconHandle ShellFileIcon(const std::string& path, int edge) {
   SHFILEINFOA info{};
   const std::string shown = PathInShellView(path);
-  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_USEFILEATTRIBUTES)) return NoIcon;
+  const UINT flags = SHGFI_ICON | SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
+  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags)) return NoIcon;
+  if (edge <= GetSystemMetrics(SM_CXICON)) return reinterpret_cast<IconHandle>(info.hIcon);
+  if (HICON larger = LargerShellIcon(info.iIcon, edge)) {
+    if (info.hIcon) DestroyIcon(info.hIcon);
+    return reinterpret_cast<IconHandle>(larger);
+  }
   return reinterpret_cast<IconHandle>(info.hIcon);
 }
 

@@ -10,13 +10,15 @@ HFONT ToFont(FontHandle font) { return reinterpret_cast<HFONT>(font); }
 
 }  // namespace
 
-FontHandle LoadFont(const std::string& face, int points) {
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+// A changed display scale asks for its fonts again; one font per face and
+// height keeps that from adding a font each time.
+FontHandle LoadFont(const std::string& face, int points, int dpi) {
+  const int height = -MulDiv(points, dpi, 72);
+  const std::pair<std::string, int> key{face, height};
+  if (auto made = Gui().fonts.find(key); made != Gui().fonts.end()) return reinterpret_cast<FontHandle>(made->second);
   HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
-  if (font) Gui().fonts.push_back(font);
+  if (font) Gui().fonts[key] = font;
   return reinterpret_cast<FontHandle>(font);
 }
 

@@ -9,6 +9,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui.h"
@@ -22,6 +24,7 @@ struct WindowEntry {
   int flags = 0;        // WindowCaption, WindowBorderless, WindowInvisible
   bool hasBackground = false;
   COLORREF background = 0;
+  int gadgetDpi = 0;  // 0: the system's default GUI font
 };
 
 enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
@@ -64,7 +67,10 @@ struct GuiState {
   ControlInput controlInput;
   WindowCallback callback = nullptr;
   COLORREF customColours[16] = {};  // the colour dialog's, for the run
-  std::vector<HFONT> fonts;  // deleted at release
+  // Fonts made by face and height, and the default GUI font made by DPI;
+  // deleted at release.
+  std::map<std::pair<std::string, int>, HFONT> fonts;
+  std::map<int, HFONT> gadgetFonts;
   bool oleStarted = false;  // only a successful OleInitialize is undone
   HMODULE commonDialogs = nullptr;  // loaded with the first colour dialog
   HWND activatedOwner = nullptr;  // under Wine: a window activated since the last wait
@@ -92,6 +98,12 @@ void DestroyGadget(int gadget);
 // Returns the number, or NoGadget when it failed.
 int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
                        int y, int width, int height);
+
+// How far a drop-down list on the window opens, at the window's gadget DPI.
+int ListOpenHeightOf(int window);
+
+// The one DPI of the whole system, which its stock fonts are made for.
+int SystemDpi();
 
 // The window that takes the activation meant for hwnd: hwnd itself, but under
 // Wine the first visible program window it owns (the plate's icon layer),

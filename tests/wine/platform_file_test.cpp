@@ -23,8 +23,6 @@ void PutFile(const std::string& path, const std::string& bytes) {
   ASSERT_EQ(written, bytes.size());
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 // The new file of a save, beside the settings file.
 std::string Leftover(const std::string& path) { return path + ".new"; }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_main.h"
@@ -32,16 +33,35 @@ class PlatformShellTest : public ::testing::Test {
   }
 };
 
-TEST_F(PlatformShellTest, FolderIconIsDecodedFromTheBuiltInData) {
-  ASSERT_NE(folderIconState.icon, NoIcon);
+// The width and height of an icon's colour image; 0 x 0 when it has none.
+std::pair<int, int> IconExtent(IconHandle icon) {
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(folderIconState.icon), &info));
+  if (!GetIconInfo(reinterpret_cast<HICON>(icon), &info)) return {0, 0};
   BITMAP colour{};
   GetObjectA(info.hbmColor, sizeof colour, &colour);
-  EXPECT_EQ(colour.bmWidth, 128);
-  EXPECT_EQ(colour.bmHeight, 128);
   DeleteObject(info.hbmColor);
   DeleteObject(info.hbmMask);
+  return {colour.bmWidth, colour.bmHeight};
+}
+
+TEST_F(PlatformShellTest, FolderIconIsDecodedFromTheBuiltInData) {
+  ASSERT_NE(folderIconState.icon, NoIcon);
+  EXPECT_EQ(IconExtent(folderIconState.icon), std::make_pair(128, 128));
+}
+
+// At 96 DPI the shell's large icon is 32 pixels, its extra-large images 48
+// and its jumbo images 256.
+TEST_F(PlatformShellTest, ShellIconIsAtLeastTheEdgeAskedForWhereTheShellHasOne) {
+  const struct {
+    int edge, width;
+  } cases[] = {{16, 32}, {32, 32}, {33, 48}, {48, 48}, {49, 256}, {256, 256}, {300, 256}};
+  for (const char* path : {"C:\\windows\\notepad.exe", "C:\\letters\\brief.txt"}) {
+    for (const auto& c : cases) {
+      const IconHandle icon = ShellFileIcon(path, c.edge);
+      EXPECT_EQ(IconExtent(icon), std::make_pair(c.width, c.width)) << path << " at " << c.edge;
+      FreeIcon(icon);
+    }
+  }
 }
 
 TEST_F(PlatformShellTest, EveryKindOfEntryGetsAnImageOfTheIconSize) {
@@ -124,7 +144,7 @@ TEST_F(PlatformShellTest, UpperCaseFollowsTheAnsiCodePage) {
 // short form when it names a file, or not at all; never as "?" or a look-alike.
 TEST_F(PlatformShellTest, NamesFromWindowsAreHeldExactlyOrByTheirShortForm) {
   ASSERT_EQ(GetACP(), 1252u);
-  const std::wstring folder = Wide(MakeCaseFolder("names-platform"));
+  const std::wstring folder = WideText(MakeCaseFolder("names-platform"));
   const std::wstring existing = folder + L"\\\u0141\u00F3d\u017A.txt";
   CloseHandle(CreateFileW(existing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   wchar_t shortForm[MAX_PATH] = {};

@@ -49,8 +49,6 @@ std::string StartupShortcut() {
   return std::string(folder) + "\\Vorlix3.lnk";
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 class ProgramConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { DeleteFileA(StartupShortcut().c_str()); }
@@ -90,47 +88,42 @@ class ProgramConfigTest : public ::testing::Test {
 struct GadgetPlace {
   int id;
   const char* windowClass;
-  RECT rect;  // in the client area; a list's height is its own
+  RECT rect;  // in the client area at 96 DPI; a list's height is its own
   const char* text;
 };
 
-TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
-  BarProcess bar("config-window", nullptr);
-  HWND config = Open(bar);
-  ASSERT_NE(config, nullptr);
+const GadgetPlace gadgetsAt96[] = {
+    {1, "Button", {10, 10, 225, 135}, "Allgemein"},
+    {2, "Button", {20, 30, 215, 50}, "Immer im Vordergrund"},
+    {3, "Button", {20, 50, 215, 70}, "Autostart"},
+    {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
+    {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
+    {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
+    {6, "Button", {240, 10, 455, 135}, "Ansicht"},
+    {8, "Static", {250, 33, 330, 53}, "Hintergrundfarbe"},
+    {9, "Static", {250, 58, 330, 78}, "Transparenz"},
+    {10, "Static", {250, 83, 330, 103}, "Fensterposition"},
+    {11, "Static", {250, 108, 330, 128}, "Icongr\xF6" "sse"},
+    {12, "Vorlix3Canvas", {335, 30, 435, 50}, ""},
+    {13, "msctls_trackbar32", {335, 52, 435, 77}, ""},
+    {14, "ComboBox", {335, 80, 435, 0}, ""},
+    {15, "ComboBox", {335, 105, 435, 0}, ""},
+    {16, "Button", {275, 155, 455, 185}, "\xDC" "bernehmen"},
+    {17, "Button", {130, 155, 255, 185}, "Speichern"},
+};
 
-  RECT outer{}, client{};
-  GetWindowRect(config, &outer);
+// Each length of the 96-DPI place scaled by itself, as MulDiv rounds it.
+int ScaledLength(int length, int dpi) { return MulDiv(length, dpi, 96); }
+
+// The client area and every gadget at the scale of the DPI: the rectangles
+// above with their left, top, width and height each scaled.
+void ExpectWindowAtScale(HWND config, int dpi) {
+  RECT client{};
   GetClientRect(config, &client);
-  EXPECT_EQ(client.right, 465);
-  EXPECT_EQ(client.bottom, 195);
-  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
-  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
-  const LONG style = GetWindowLongA(config, GWL_STYLE);
-  EXPECT_TRUE(style & WS_SYSMENU);
-  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
-
-  const GadgetPlace gadgets[] = {
-      {1, "Button", {10, 10, 225, 135}, "Allgemein"},
-      {2, "Button", {20, 30, 215, 50}, "Immer im Vordergrund"},
-      {3, "Button", {20, 50, 215, 70}, "Autostart"},
-      {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
-      {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
-      {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
-      {6, "Button", {240, 10, 455, 135}, "Ansicht"},
-      {8, "Static", {250, 33, 330, 53}, "Hintergrundfarbe"},
-      {9, "Static", {250, 58, 330, 78}, "Transparenz"},
-      {10, "Static", {250, 83, 330, 103}, "Fensterposition"},
-      {11, "Static", {250, 108, 330, 128}, "Icongr\xF6" "sse"},
-      {12, "Vorlix3Canvas", {335, 30, 435, 50}, ""},
-      {13, "msctls_trackbar32", {335, 52, 435, 77}, ""},
-      {14, "ComboBox", {335, 80, 435, 0}, ""},
-      {15, "ComboBox", {335, 105, 435, 0}, ""},
-      {16, "Button", {275, 155, 455, 185}, "\xDC" "bernehmen"},
-      {17, "Button", {130, 155, 255, 185}, "Speichern"},
-  };
-  for (const GadgetPlace& g : gadgets) {
-    SCOPED_TRACE("gadget " + std::to_string(g.id));
+  EXPECT_EQ(client.right, ScaledLength(465, dpi));
+  EXPECT_EQ(client.bottom, ScaledLength(195, dpi));
+  for (const GadgetPlace& g : gadgetsAt96) {
+    SCOPED_TRACE("gadget " + std::to_string(g.id) + " at " + std::to_string(dpi) + " DPI");
     HWND control = GetDlgItem(config, g.id);
     ASSERT_NE(control, nullptr);
     char name[64] = {}, text[64] = {};
@@ -141,19 +134,90 @@ TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
     RECT rect{};
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, config, reinterpret_cast<POINT*>(&rect), 2);
-    EXPECT_EQ(rect.left, g.rect.left);
-    EXPECT_EQ(rect.top, g.rect.top);
-    EXPECT_EQ(rect.right, g.rect.right);
+    const int left = ScaledLength(g.rect.left, dpi), top = ScaledLength(g.rect.top, dpi);
+    EXPECT_EQ(rect.left, left);
+    EXPECT_EQ(rect.top, top);
+    EXPECT_EQ(rect.right, left + ScaledLength(g.rect.right - g.rect.left, dpi));
     if (g.rect.bottom) {
-      EXPECT_EQ(rect.bottom, g.rect.bottom);
+      EXPECT_EQ(rect.bottom, top + ScaledLength(g.rect.bottom - g.rect.top, dpi));
     }
   }
+}
+
+// The window has its scaled client width, and its last gadget, which is
+// placed last, stands at its scaled left edge.
+bool WindowIsAtScale(HWND config, int dpi) {
+  RECT client{}, save{};
+  GetClientRect(config, &client);
+  GetWindowRect(GetDlgItem(config, 17), &save);
+  MapWindowPoints(nullptr, config, reinterpret_cast<POINT*>(&save), 2);
+  return client.right == ScaledLength(465, dpi) && save.left == ScaledLength(130, dpi);
+}
+
+// The list's closed height follows the height of its font.
+int ClosedListHeight(HWND config) {
+  RECT rect{};
+  GetWindowRect(GetDlgItem(config, 14), &rect);
+  return rect.bottom - rect.top;
+}
+
+TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
+  BarProcess bar("config-window", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+
+  RECT outer{};
+  GetWindowRect(config, &outer);
+  EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+  EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+  const LONG style = GetWindowLongA(config, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  ExpectWindowAtScale(config, 96);
   // The defaults of an empty settings folder.
   EXPECT_TRUE(Checked(config, 5));
   EXPECT_FALSE(Checked(config, 2));
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0), 200);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 14), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(ProgramConfigTest, At144DpiTheWindowAndEveryGadgetAreScaled) {
+  DisplayDpiSetting scale(144);
+  ASSERT_TRUE(scale.Set());
+  BarProcess bar("config-window-144", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ExpectWindowAtScale(config, 144);
+}
+
+// The system reports a new DPI to the bar, as when the scaling of its display
+// changes: the open window is sized anew, keeps its corner and what is set
+// in it, and its controls take a font of the new scale.
+TEST_F(ProgramConfigTest, ChangedScaleSizesTheOpenWindowAnew) {
+  BarProcess bar("config-window-rescaled", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 30, 60));  // "Autostart"
+  ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
+  RECT before{};
+  GetWindowRect(config, &before);
+  const int listHeight = ClosedListHeight(config);
+
+  ASSERT_TRUE(PostMessageA(bar.Plate(), WM_DPICHANGED, MAKEWPARAM(144, 144), 0));
+  EXPECT_TRUE(WaitUntil([&] { return WindowIsAtScale(config, 144); }));
+  ExpectWindowAtScale(config, 144);
+  RECT after{};
+  GetWindowRect(config, &after);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_TRUE(Checked(config, 3));
+  EXPECT_GE(ClosedListHeight(config), listHeight * 4 / 3) << listHeight;
+
+  ASSERT_TRUE(PostMessageA(bar.Plate(), WM_DPICHANGED, MAKEWPARAM(96, 96), 0));
+  EXPECT_TRUE(WaitUntil([&] { return WindowIsAtScale(config, 96); }));
+  ExpectWindowAtScale(config, 96);
+  EXPECT_EQ(ClosedListHeight(config), listHeight);
 }
 
 TEST_F(ProgramConfigTest, AutostartMakesAShortcutToTheProgramAndClearingItDeletesIt) {

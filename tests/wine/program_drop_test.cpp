@@ -51,12 +51,12 @@ TEST_P(ProgramDropSourceTest, FilesFolderAndShortcutDroppedTogetherJoinTheBar) {
   std::ofstream(file) << "text";
   std::ofstream(target) << "target";
   ASSERT_TRUE(CreateDirectoryA(projects.c_str(), nullptr));
-  ASSERT_TRUE(SaveShortcut(Wide(shortcut), Wide(target)));
+  ASSERT_TRUE(SaveShortcut(WideText(shortcut), WideText(target)));
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
   DragSource source(GetParam(), folder + "\\result.txt", DROPEFFECT_COPY | DROPEFFECT_MOVE,
-                    {Wide(file), Wide(projects), Wide(shortcut)});
+                    {WideText(file), WideText(projects), WideText(shortcut)});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "1\n") << "the bar takes the drop as a copy";
@@ -81,7 +81,7 @@ TEST(ProgramDropTest, MoveOnlyDragIsRefused) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{918, 0, 1002, 42})) << "the drag starts on a bar at its place";
 
-  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {Wide(file)});
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_MOVE, {WideText(file)});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(DropX, DropY));
   EXPECT_EQ(source.FinalResult(), "0\n") << "no effect: the drop was refused";
@@ -103,7 +103,7 @@ TEST(ProgramDropTest, DropAt144DpiLandsInTheGapItWasAimedAt) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace(RECT{897, 0, 1023, 63})) << "the drag starts on a bar at its place";
 
-  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_COPY, {Wide(file)});
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_COPY, {WideText(file)});
   ASSERT_TRUE(source.WindowShown());
   ASSERT_TRUE(source.DragTo(964, 31));
   EXPECT_EQ(source.FinalResult(), "1\n");

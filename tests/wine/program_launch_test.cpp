@@ -20,8 +20,6 @@ std::string Click(int x, int y, int button) {
          std::to_string(button) + " sleep 0.3 mousemove 10 600";
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 struct LaunchFixture {
   std::string folder = MakeCaseFolder("launch-files");
   std::string program = folder + "\\marker_program.exe";

@@ -42,7 +42,7 @@ std::string ReadText(const std::wstring& path) {
 // The long name of the file that an entry names.
 std::wstring FileNamedBy(const std::string& entry) {
   wchar_t path[MAX_PATH] = {};
-  return GetLongPathNameW(Wide(entry).c_str(), path, MAX_PATH) ? path : L"(" + Wide(entry) + L": no such file)";
+  return GetLongPathNameW(WideText(entry).c_str(), path, MAX_PATH) ? path : L"(" + WideText(entry) + L": no such file)";
 }
 
 std::vector<std::string> Entries(const std::string& settingsFile) {
@@ -94,13 +94,13 @@ std::string Click(int x) { return "xdotool mousemove " + std::to_string(x) + " 2
 class ProgramNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = Wide(MakeCaseFolder("names-files"));
+    folder = WideText(MakeCaseFolder("names-files"));
     WriteText(folder + L"\\" + Report, "Bericht");
     WriteText(folder + L"\\" + Lodz, "Lodz");
     WriteText(folder + L"\\" + LodzLookAlike, "Doppelgaenger");
     WriteText(folder + L"\\" + Quoted, "Dokument");
-    CopyFileW(Wide(WindowsPath(VORLIX_MARKER_PROGRAM)).c_str(), (folder + L"\\evil.exe").c_str(), FALSE);
-    CopyFileW(Wide(WindowsPath(VORLIX_MARKER_PROGRAM)).c_str(), (folder + L"\\" + Program).c_str(), FALSE);
+    CopyFileW(WideText(WindowsPath(VORLIX_MARKER_PROGRAM)).c_str(), (folder + L"\\evil.exe").c_str(), FALSE);
+    CopyFileW(WideText(WindowsPath(VORLIX_MARKER_PROGRAM)).c_str(), (folder + L"\\" + Program).c_str(), FALSE);
     ASSERT_TRUE(SaveShortcut(folder + L"\\Bericht.lnk", folder + L"\\" + Report));
   }
 
@@ -155,7 +155,7 @@ TEST_F(ProgramNamesTest, DroppedNamesNameTheirFilesAndStartAfterARestart) {
 // its short form: the file is made at the start, written at exit and read at
 // the next start.
 TEST(ProgramNamesSettingsTest, SettingsFolderWithACyrillicNameKeepsItsFile) {
-  const std::wstring appData = Wide(MakeCaseFolder("names-appdata")) + L"\\\u041F\u0440\u043E\u0444\u0438\u043B\u044C";
+  const std::wstring appData = WideText(MakeCaseFolder("names-appdata")) + L"\\\u041F\u0440\u043E\u0444\u0438\u043B\u044C";
   ASSERT_TRUE(CreateDirectoryW(appData.c_str(), nullptr));
   const std::wstring settingsFile = appData + L"\\Vorlix\\Vorlix3.prefs";
   {

@@ -18,8 +18,6 @@ constexpr RECT TopTwo{918, 0, 1002, 42};
 const std::string Before =
     "; von Hand\r\nFremd = ein fremder Wert\r\n[Items]\r\n0 = C:\\a.exe\r\n1 = D:\\Daten\r\n[Anderes]\r\nk = v\r\n";
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 FILETIME LastWrite(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
@@ -61,7 +59,7 @@ TEST(ProgramSaveTest, KilledInItsExitSaveLeavesTheOldFile) {
   EXPECT_EQ(ReadFileBytes(path),
             "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
             "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
-  EXPECT_FALSE(Exists(leftover));
+  EXPECT_FALSE(FileExists(leftover));
 }
 
 // The same settings folder named in other letters: one file, one bar. The

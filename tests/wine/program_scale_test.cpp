@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program_support.h"
+#include "wine_support.h"
 
 namespace {
 
@@ -51,10 +52,15 @@ RECT PictureBounds(const Screenshot& shot, const RECT& area, std::uint32_t plate
   return bounds;
 }
 
+// The marker program's icon holds a 32-pixel image of one colour and a
+// 48-pixel image of another, so the colour on the bar tells which image the
+// shell's icon came from.
+constexpr std::uint32_t Marker32Colour = 0x60A020, Marker48Colour = 0x2040C0;
+
 TEST(ProgramScaleTest, IconsAt144DpiAre48PixelsInTheirCells) {
   constexpr std::uint32_t plate = 0x3366CC;
-  const std::string settings = "HintergrundFarbe = " + std::to_string(plate) +
-                               "\r\nRahmen = 0\r\n[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C:\\windows\r\n";
+  const std::string settings = "HintergrundFarbe = " + std::to_string(plate) + "\r\nRahmen = 0\r\n[Items]\r\n0 = " +
+                               WindowsPath(VORLIX_MARKER_PROGRAM) + "\r\n1 = C:\\windows\r\n";
   ASSERT_TRUE(RunOnDisplay("xdotool mousemove 100 600"));
   DisplayDpiSetting scale(144);
   ASSERT_TRUE(scale.Set());
@@ -79,6 +85,41 @@ TEST(ProgramScaleTest, IconsAt144DpiAre48PixelsInTheirCells) {
     const RECT& p = pictures[i];
     EXPECT_TRUE(within(p, i)) << "icon " << i << ": " << p.left << "," << p.top << " " << p.right << "," << p.bottom;
     EXPECT_GT(std::max(p.right - p.left, p.bottom - p.top), 32) << "icon " << i;
+  }
+  EXPECT_EQ(shot.Colour(905 + 24, 8 + 24), Marker48Colour) << "drawn from the icon's 48-pixel image";
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(), 0u);
+}
+
+// The system reports a new DPI to the bar while it runs, as when the scaling
+// of its display changes: the bar is laid out again at its edge, and its
+// images are drawn from the shell's icons of the new size.
+TEST(ProgramScaleTest, ChangedScaleLaysTheBarOutAgainWithSharpIcons) {
+  const std::string settings = "HintergrundFarbe = 3368652\r\nRahmen = 0\r\n[Items]\r\n0 = " +
+                               WindowsPath(VORLIX_MARKER_PROGRAM) + "\r\n1 = C:\\windows\r\n";
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 100 600"));
+  BarProcess bar("scale-change", &settings);
+  ASSERT_TRUE(bar.Start());
+  struct Step {
+    int dpi;
+    RECT plate;
+    int iconMiddle;  // of the first icon, on the screen
+    std::uint32_t colour;
+  };
+  const Step steps[] = {
+      {96, {918, 0, 1002, 42}, 918 + 5 + 16, Marker32Colour},
+      {144, {897, 0, 1023, 63}, 897 + 8 + 24, Marker48Colour},
+      {96, {918, 0, 1002, 42}, 918 + 5 + 16, Marker32Colour},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.dpi) + " DPI");
+    ASSERT_TRUE(PostMessageA(bar.Plate(), WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi), 0));
+    EXPECT_TRUE(bar.WaitForPlace(step.plate));
+    Screenshot shot;
+    const int middleY = step.plate.bottom / 2;
+    EXPECT_TRUE(WaitUntil([&] {
+      return TakeScreenshot(shot) && shot.Colour(step.iconMiddle, middleY) == step.colour;
+    }, 10000)) << std::hex << shot.Colour(step.iconMiddle, middleY);
   }
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(bar.WaitForExit(), 0u);

@@ -55,7 +55,7 @@ BOOL CALLBACK CollectBarWindow(HWND window, LPARAM parameter) {
 
 std::wstring DragCommandLine(const std::string& program, const std::string& resultFile, DWORD effects,
                              const std::vector<std::wstring>& names) {
-  std::wstring commandLine = Wide("\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects));
+  std::wstring commandLine = WideText("\"" + program + "\" \"" + resultFile + "\" " + std::to_string(effects));
   for (const std::wstring& name : names) commandLine += L" \"" + name + L"\"";
   return commandLine;
 }
@@ -130,13 +130,13 @@ bool RunOnDisplay(const std::string& command, int milliseconds) {
 BarProcess::BarProcess(const std::wstring& appDataFolder) : appDataWide(appDataFolder) {}
 
 BarProcess::BarProcess(const std::string& caseName, const std::string* settingsFile)
-    : appData(MakeCaseFolder(caseName)), appDataWide(Wide(appData)) {
+    : appData(MakeCaseFolder(caseName)), appDataWide(WideText(appData)) {
   if (!settingsFile) return;
   CreateDirectoryA((appData + "\\Vorlix").c_str(), nullptr);
   std::ofstream(SettingsFilePath(), std::ios::binary) << *settingsFile;
 }
 
-BarProcess::BarProcess(const std::string& appDataFolder) : appData(appDataFolder), appDataWide(Wide(appData)) {}
+BarProcess::BarProcess(const std::string& appDataFolder) : appData(appDataFolder), appDataWide(WideText(appData)) {}
 
 BarProcess::~BarProcess() {
   if (!process.hProcess) return;
@@ -146,7 +146,7 @@ BarProcess::~BarProcess() {
 }
 
 bool BarProcess::Launch() {
-  std::wstring commandLine = L"\"" + Wide(VORLIX_EXE) + L"\"";
+  std::wstring commandLine = L"\"" + WideText(VORLIX_EXE) + L"\"";
   std::wstring environment = EnvironmentWithAppData(appDataWide);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -195,7 +195,7 @@ bool BarProcess::Kill() {
 
 std::string BarProcess::SettingsFilePath() const { return appData + "\\Vorlix\\Vorlix3.prefs"; }
 
-ChildProcess::ChildProcess(const std::string& commandLine) : ChildProcess(Wide(commandLine)) {}
+ChildProcess::ChildProcess(const std::string& commandLine) : ChildProcess(WideText(commandLine)) {}
 
 ChildProcess::ChildProcess(std::wstring commandLine) {
   STARTUPINFOW startup{};

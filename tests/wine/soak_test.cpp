@@ -18,6 +18,7 @@
 #include "bar/item_list.h"
 #include "bar/layout.h"
 #include "bar/paint.h"
+#include "bar/scale.h"
 #include "bar/tooltip.h"
 #include "config/apply_settings.h"
 #include "config/colour_button.h"
@@ -139,6 +140,21 @@ class SoakTest : public ::testing::Test {
     return opened && !WindowExists(ConfigWindow);
   }
 
+  // The display's scale reported as 150 % and back, with the configuration
+  // window open and a balloon up: icons, images, fonts and the window's
+  // gadgets are made anew each time.
+  bool ChangeScale(int round) {
+    const int dpi = round % 2 ? 96 : 144;
+    TooltipStep(round % entries);
+    Event event;
+    event.code = EventDisplayScale;
+    event.window = BackWindow;
+    event.number = dpi;
+    DispatchEvent(event);
+    Repaint();
+    return DisplayDpi() == dpi && EveryImageIsIconSized() && WindowClientWidth(ConfigWindow) == ScaleLength(465, dpi);
+  }
+
   // A drop somewhere along the bar, then "Verknüpfung entfernen" on the new entry.
   bool DropAndRemove(int round) {
     const Drop& drop = drops[static_cast<size_t>(round) % drops.size()];
@@ -180,6 +196,7 @@ const Phase Phases[] = {
     {"layouts and applies", 1000, &SoakTest::LayOutAndApply},
     {"configuration windows opened", 200, &SoakTest::OpenAndCloseConfigWindow},
     {"drops and removals", 1000, &SoakTest::DropAndRemove},
+    {"scale changes", 200, &SoakTest::ChangeScale},
 };
 
 void Print(const char* when, const ResourceCounts& counts) {
@@ -213,7 +230,9 @@ TEST_F(SoakTest, NothingGrows) {
               static_cast<unsigned long long>(PrivateBytesTolerance));
   for (const Phase& phase : Phases) {
     SCOPED_TRACE(phase.name);
-    if (phase.round == &SoakTest::LayOutAndApply) HandleMenuCommand(MenuSettings);
+    if (phase.round == &SoakTest::LayOutAndApply || phase.round == &SoakTest::ChangeScale) {
+      HandleMenuCommand(MenuSettings);
+    }
     const int warmUp = phase.rounds / 20;
     for (int round = 0; round < warmUp; ++round) ASSERT_TRUE((this->*phase.round)(round)) << "warm-up round " << round;
     Settle();

@@ -42,17 +42,12 @@ std::string MakeCaseFolder(const std::string& name) {
   }
   CreateDirectoryA(root.c_str(), nullptr);
   std::string folder = root + "\\" + name;
-  RemoveTree(Wide(folder));
+  RemoveTree(WideText(folder));
   CreateDirectoryA(folder.c_str(), nullptr);
   return folder;
 }
 
-std::wstring Wide(const std::string& text) {
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string Narrow(const std::wstring& text) {
   const int size = static_cast<int>(text.size());

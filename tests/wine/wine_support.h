@@ -4,13 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32/windows_names.h"
+
 // A fresh, empty folder for one test case, as a Windows path (Z:\...).
 std::string MakeCaseFolder(const std::string& name);
 
-// A text in the ANSI code page as UTF-16, and back: for messages, a character
-// that the code page lacks becomes "?".
-std::wstring Wide(const std::string& text);
+// UTF-16 text in the ANSI code page, for messages: a character that the
+// code page lacks becomes "?". The way there is the program's own WideText.
 std::string Narrow(const std::wstring& text);
+
+bool FileExists(const std::string& path);
 
 // The Unix path behind a Windows path of the Z: drive, and back.
 std::string UnixPath(const std::string& windowsPath);

@@ -24,8 +24,6 @@ int IconX(int index) { return 902 + 42 * index; }
 
 const std::string System = "C:\\windows\\system32";
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 bool ExistsInTheRealSystemFolder(const std::string& name) {
   bool exists = false;
   WithoutRedirection([&] { exists = FileExists(System + "\\" + name); });

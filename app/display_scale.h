@@ -1,0 +1,11 @@
+// A display scale that changes while the bar runs.
+#pragma once
+
+#include "platform/gui.h"
+
+// The bar's windows report the DPI of the display the bar stands on. At a
+// new DPI the entries' icons are looked up and drawn again, the bar is laid
+// out again at its edge (a free bar keeps its place), the balloon closes and
+// takes a font of the new DPI, and an open configuration window is sized
+// anew. Reports of other windows change nothing: one scale serves them all.
+void ChangeDisplayScale(const Event& event);

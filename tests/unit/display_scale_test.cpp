@@ -1,0 +1,231 @@
+// The configuration window at each display scale, and a scale that changes
+// while the bar runs, on the simulated desktop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bar/geometry.h"
+#include "bar/item_list.h"
+#include "bar/scale.h"
+#include "bar/tooltip.h"
+#include "config/colour_button.h"
+#include "config/config_window.h"
+#include "config_test_support.h"
+#include "platform/image.h"
+#include "platform/pixels.h"
+#include "platform/windows_values.h"
+
+namespace {
+
+struct Place {
+  int gadget, x, y, width, height;
+};
+
+// The window's gadgets at 96 DPI.
+const Place placesAt96[] = {
+    {GeneralGroup, 10, 10, 215, 125},     {TopmostBox, 20, 30, 195, 20},
+    {AutostartBox, 20, 50, 195, 20},      {AutoHideBox, 20, 70, 195, 20},
+    {MarkRunningBox, 20, 90, 195, 20},    {BorderBox, 20, 110, 195, 20},
+    {ViewGroup, 240, 10, 215, 125},       {ColourLabel, 250, 33, 80, 20},
+    {TransparencyLabel, 250, 58, 80, 20}, {PositionLabel, 250, 83, 80, 20},
+    {IconSizeLabel, 250, 108, 80, 20},    {ColourButton, 335, 30, 100, 20},
+    {TransparencySlider, 335, 52, 100, 25}, {PositionCombo, 335, 80, 100, 20},
+    {IconSizeCombo, 335, 105, 100, 20},   {ApplyButton, 275, 155, 180, 30},
+    {SaveButton, 130, 155, 125, 30},
+};
+
+struct WindowScale {
+  int dpi;
+  int width, height;  // the client area
+  Place apply;        // worked out by hand: each length by itself, halves up
+};
+
+const WindowScale windowScales[] = {
+    {96, 465, 195, {ApplyButton, 275, 155, 180, 30}},
+    {120, 581, 244, {ApplyButton, 344, 194, 225, 38}},
+    {144, 698, 293, {ApplyButton, 413, 233, 270, 45}},
+    {192, 930, 390, {ApplyButton, 550, 310, 360, 60}},
+};
+
+Place PlaceOf(int gadget) {
+  const SimGadget& record = SimGadgetRecord(gadget);
+  return {gadget, record.x, record.y, record.width, record.height};
+}
+
+void ExpectScaledPlaces(int dpi) {
+  for (const Place& p : placesAt96) {
+    const Place scaled{p.gadget, ScaleLength(p.x, dpi), ScaleLength(p.y, dpi), ScaleLength(p.width, dpi),
+                       ScaleLength(p.height, dpi)};
+    const Place shown = PlaceOf(p.gadget);
+    EXPECT_TRUE(shown.x == scaled.x && shown.y == scaled.y && shown.width == scaled.width &&
+                shown.height == scaled.height)
+        << "gadget " << p.gadget << " at " << dpi << " DPI: " << shown.x << "," << shown.y << " " << shown.width
+        << "x" << shown.height;
+  }
+}
+
+void ExpectWindowAtScale(const WindowScale& s) {
+  const SimWindow& window = Sim().windows.at(ConfigWindow);
+  EXPECT_EQ(window.width, s.width);
+  EXPECT_EQ(window.height, s.height);
+  EXPECT_EQ(window.gadgetDpi, s.dpi) << "the controls' font is made for the display's DPI";
+  const Place apply = PlaceOf(ApplyButton);
+  EXPECT_TRUE(apply.x == s.apply.x && apply.y == s.apply.y && apply.width == s.apply.width &&
+              apply.height == s.apply.height)
+      << apply.x << "," << apply.y << " " << apply.width << "x" << apply.height;
+  ExpectScaledPlaces(s.dpi);
+}
+
+using ConfigWindowScaleTest = ConfigProgramTest;
+
+TEST_F(ConfigWindowScaleTest, WindowGadgetsAndFontFollowTheDisplayScale) {
+  for (const WindowScale& s : windowScales) {
+    SCOPED_TRACE(std::to_string(s.dpi) + " DPI");
+    SetUp();
+    Sim().displayDpi = s.dpi;
+    RunActions({ChooseSettings, [&] {
+                  ExpectWindowAtScale(s);
+                  const SimWindow& window = Sim().windows.at(ConfigWindow);
+                  EXPECT_EQ(window.x, (1920 - s.width) / 2);
+                  EXPECT_EQ(window.y, (1080 - s.height) / 2);
+                }});
+  }
+}
+
+// At 150 % the rings' insets 1, 2, 3 and the swatch's 5 become 2, 3, 5 and 8.
+TEST_F(ConfigWindowScaleTest, ColourButtonRingsScale) {
+  constexpr std::uint32_t outer = 0x111111, middle = 0x222222, inner = 0x333333, face = 0x444444;
+  Sim().systemColours[SystemColourButtonShadow] = outer;
+  Sim().systemColours[SystemColourLight] = middle;
+  Sim().systemColours[SystemColourButtonHighlight] = inner;
+  Sim().systemColours[SystemColourButtonFace] = face;
+  Sim().displayDpi = 144;
+  WriteSettingsFile("HintergrundFarbe = 255\r\n");
+  std::vector<std::uint32_t> row;
+  RunActions({ChooseSettings,
+              [] {
+                // Hovered: the three rings show their own colours.
+                const SimWindow& window = Sim().windows.at(ConfigWindow);
+                const Place button = PlaceOf(ColourButton);
+                SimMoveMouse(window.x + button.x + button.width / 2, window.y + button.y + button.height / 2);
+              },
+              [&] {
+                const int middleRow = PlaceOf(ColourButton).height / 2;
+                for (int x = 0; x <= 8; ++x) row.push_back(SimCanvasColour(ColourButton, x, middleRow));
+              }});
+  EXPECT_EQ(row, (std::vector<std::uint32_t>{face, face, outer, middle, middle, inner, inner, inner, 0x0000FF}));
+}
+
+constexpr std::uint32_t Colour32 = 0x0000A0, Colour48 = 0x00A000, Colour256 = 0xA00000;
+
+class ScaleChangeTest : public ConfigProgramTest {
+ protected:
+  void SetUp() override {
+    ConfigProgramTest::SetUp();
+    Sim().extensionIcons[".exe"] = SimAddIcon(32, Colour32, 255);
+    Sim().largerExtensionIcons[".exe"] = {SimAddIcon(48, Colour48, 255), SimAddIcon(256, Colour256, 255)};
+    Sim().folders = {"C:\\Daten"};
+  }
+
+  static void ChangeScale(int dpi, int window = BackWindow) { SimQueueCode(EventDisplayScale, window, dpi); }
+
+  // The first entry's image: its edge and its middle pixel.
+  static std::pair<int, std::uint32_t> FirstImage() {
+    const PixelView image = ImagePixels(itemList.items[0].Image);
+    return {image.width, image.At(image.width / 2, image.height / 2) & 0xFFFFFFu};
+  }
+};
+
+TEST_F(ScaleChangeTest, TopBarIsLaidOutAgainWithImagesFromIconsOfTheNewSize) {
+  struct Step {
+    int dpi;
+    Rect plate;
+    int edge;
+    std::uint32_t colour;  // which of the shell's images the entry was drawn from
+  };
+  // Three entries at the top of a 1920-pixel screen.
+  const Step steps[] = {
+      {144, {960 - 94, 0, 960 - 94 + 189, 63}, 48, Colour48},
+      {192, {960 - 126, 0, 960 + 126, 84}, 64, Colour256},
+      {120, {960 - 79, 0, 960 - 79 + 159, 53}, 40, Colour48},
+      {96, {960 - 63, 0, 960 + 63, 42}, 32, Colour32},
+  };
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\Daten\r\n2 = C:\\b.exe\r\n");
+  std::vector<Action> actions;
+  for (const Step& step : steps) {
+    actions.push_back([&step] { ChangeScale(step.dpi); });
+    actions.push_back([&step] {
+      SCOPED_TRACE(std::to_string(step.dpi) + " DPI");
+      EXPECT_EQ(DisplayDpi(), step.dpi);
+      EXPECT_EQ(WindowRect(BackWindow), step.plate);
+      EXPECT_EQ(WindowRect(IconWindow), step.plate);
+      EXPECT_EQ(SimGadgetRecord(IconCanvas).width, step.plate.Width());
+      EXPECT_EQ(FirstImage(), std::make_pair(step.edge, PixelFromColour(step.colour) & 0xFFFFFFu));
+      EXPECT_EQ(ImagePixels(itemList.items[1].Image).width, step.edge) << "the folder's image";
+      EXPECT_EQ(itemList.items[2].DrawX, ScaleLength(5, step.dpi) + 2 * CellSize());
+    });
+  }
+  RunActions(actions);
+}
+
+TEST_F(ScaleChangeTest, OnlyTheBarsWindowsReportTheScaleAndAnEqualOneChangesNothing) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n");
+  const Rect at96{960 - 21, 0, 960 + 21, 42};
+  std::vector<Rect> plates;
+  RunActions({ChooseSettings, [] { ChangeScale(144, ConfigWindow); }, [&] { plates.push_back(WindowRect(BackWindow)); },
+              [] { ChangeScale(96); }, [&] { plates.push_back(WindowRect(BackWindow)); },
+              [] { ChangeScale(144, IconWindow); }, [&] { plates.push_back(WindowRect(BackWindow)); }});
+  EXPECT_EQ(plates, (std::vector<Rect>{at96, at96, {960 - 31, 0, 960 + 32, 63}}));
+}
+
+TEST_F(ScaleChangeTest, FreeBarKeepsItsPlaceAndSavesIt) {
+  WriteSettingsFile("FensterPos = 5\r\nX = 300\r\nY = 200\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+  Rect plate;
+  RunActions({[] { ChangeScale(144); }, [&] { plate = WindowRect(BackWindow); }});
+  // A grip of 23 and one cell of 63.
+  EXPECT_EQ(plate, (Rect{300, 200, 386, 263}));
+  const std::string saved = ReadSettingsFile();
+  EXPECT_NE(saved.find("X = 300\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Y = 200\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(ScaleChangeTest, OpenConfigurationWindowIsSizedAnewAndKeepsWhatTheUserSet) {
+  WriteSettingsFile("");
+  int left = 0, top = 0, topmost = 0, position = -1;
+  RunActions({ChooseSettings,
+              [&] {
+                SetGadgetState(TopmostBox, 1);
+                SetGadgetState(PositionCombo, Right);
+                left = Sim().windows.at(ConfigWindow).x;
+                top = Sim().windows.at(ConfigWindow).y;
+                ChangeScale(144);
+              },
+              [&] {
+                ExpectWindowAtScale(windowScales[2]);
+                EXPECT_EQ(Sim().windows.at(ConfigWindow).x, left);
+                EXPECT_EQ(Sim().windows.at(ConfigWindow).y, top);
+                topmost = GetGadgetState(TopmostBox);
+                position = GetGadgetState(PositionCombo);
+              }});
+  EXPECT_EQ(topmost, 1);
+  EXPECT_EQ(position, Right);
+}
+
+// The balloon over the entry closes and opens again in the new scale's font.
+TEST_F(ScaleChangeTest, BalloonTakesAFontOfTheNewScale) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n");
+  auto balloonFontHeight = [] {
+    if (!WindowExists(TooltipWindow)) return 0;
+    const std::vector<SimText>& texts = SimGadgetRecord(TooltipCanvas).texts;
+    return texts.empty() ? 0 : Sim().fonts.at(texts.back().font).height;
+  };
+  std::vector<int> heights;
+  // The middle of the screen lies on the one icon at both scales.
+  RunActions({[] { SimMoveMouse(960, 20); }, [&] { heights.push_back(balloonFontHeight()); },
+              [] { ChangeScale(144); }, [&] { heights.push_back(balloonFontHeight()); }});
+  EXPECT_EQ(heights, (std::vector<int>{-13, -20})) << "Tahoma 10 points at 96 and at 144 DPI";
+}
+
+}  // namespace
