@@ -56,6 +56,10 @@ void ReloadItemIcons() {
     if (item->Icon == folderIconState.icon) continue;
     FreeIcon(item->Icon);
     item->Icon = IconFromFile(item->Path);
+    // The image was drawn from the icon just given back: the next rendering
+    // draws it from the new one, even at the same size.
+    FreeImage(item->Image);
+    item->Image = NoImage;
   }
 }
 

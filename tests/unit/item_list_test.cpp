@@ -223,4 +223,19 @@ TEST_F(ItemsTest, RenderItemImagesKeepsImagesAlreadyAtTheIconSize) {
   EXPECT_EQ(LiveImageCount(), 3);
 }
 
+// Icons reloaded at a new display scale replace the images drawn from the old
+// ones, also where the icon size stays the same.
+TEST_F(ItemsTest, RenderingAfterReloadedIconsDrawsTheNewIcons) {
+  Sim().extensionIcons[".exe"] = SimAddIcon(32, 0x0000FF, 255);
+  AddItem("tool.exe");
+  const std::vector<std::uint32_t> oldPixels = imageState.images.at(CurrentItem()->Image).pixels;
+  Sim().extensionIcons[".exe"] = SimAddIcon(32, 0x00FF00, 255);
+  ReloadItemIcons();
+  RenderItemImages();
+  const ImageHandle expected = ItemImage(itemList.items[0].Icon);
+  EXPECT_EQ(imageState.images.at(itemList.items[0].Image).pixels, imageState.images.at(expected).pixels);
+  EXPECT_NE(imageState.images.at(itemList.items[0].Image).pixels, oldPixels);
+  EXPECT_EQ(LiveImageCount(), 2);  // the item's and the expected one
+}
+
 }  // namespace
