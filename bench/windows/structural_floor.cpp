@@ -5,13 +5,9 @@
 // wait with one look at the mouse per pass. No entries, no painting after the
 // first. bench/idle measures the bar's memory and CPU against it.
 //   structural_floor [WIDTH HEIGHT]   (the bar's size with 50 entries by default)
-#include <ole2.h>
-#include <windows.h>
-#include <commctrl.h>
-#include <shellapi.h>
-
 #include <cstdio>
 
+#include "floor.h"
 #include "platform/win32/com_object.h"
 
 namespace {
@@ -38,14 +34,6 @@ struct Canvas {
   int height = 0;
 } canvas;
 
-LRESULT CALLBACK FloorProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) return 1;
   if (message != WM_PAINT) return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -58,16 +46,6 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   DeleteDC(memory);
   EndPaint(hwnd, &paint);
   return 0;
-}
-
-void LoadWhatTheBarLoads() {
-  OleInitialize(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
-  InitCommonControlsEx(&controls);
-  SHFILEINFOA info{};
-  if (SHGetFileInfoA("C:\\windows\\notepad.exe", 0, &info, sizeof info, SHGFI_ICON | SHGFI_USEFILEATTRIBUTES)) {
-    DestroyIcon(info.hIcon);
-  }
 }
 
 // A top-down 32-bit DIB section in the key colour, as the bar's cleared canvas.
@@ -102,23 +80,6 @@ HWND OpenLayer(HINSTANCE instance, HWND owner, int width, int height) {
   return window;
 }
 
-void RunLoop() {
-  for (;;) {
-    MSG message;
-    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-      if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) message.message = WM_NULL;
-    }
-    if (message.message == WM_QUIT) return;
-    if (message.message != WM_NULL) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    POINT cursor;
-    GetCursorPos(&cursor);
-  }
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
@@ -138,7 +99,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                   nullptr);
   auto* target = new RefusingDropTarget;
   RegisterDragDrop(plate, target);
-  RunLoop();
+  RunFloorLoop();
   RevokeDragDrop(plate);
   target->Release();
   OleUninitialize();
