@@ -1,6 +1,7 @@
 // The manifest inside the built program, as the loader reads it: the common
-// controls 6 and per-monitor DPI awareness, with its older form for systems
-// that do not know the newer one.
+// controls 6, per-monitor DPI awareness with its older form for systems that
+// do not know the newer one, the Windows versions it is made for, and its
+// execution level.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -85,6 +86,39 @@ TEST(ProgramResourcesTest, ManifestAsksForPerMonitorAwarenessAndCommonControls6)
                            "publicKeyToken=\"6595b64144ccf1df\"", "type=\"win32\""}) {
     EXPECT_NE(controls.find(part), std::string::npos) << part << " missing in\n" << controls;
   }
+}
+
+// Without the list, Windows 8.1 on treat the program as a Vista one; without a
+// level, Windows virtualises the writes of a program it takes for a legacy one.
+TEST(ProgramResourcesTest, ManifestNamesWindows7To11AndRunsAsInvoker) {
+  const std::string manifest = ProgramManifest();
+  ASSERT_FALSE(manifest.empty()) << "no manifest resource 1 in " << VORLIX_EXE;
+
+  const Element compatibility = FindElement(manifest, "compatibility");
+  ASSERT_TRUE(compatibility.found) << manifest;
+  EXPECT_EQ(compatibility.attributes, " xmlns=\"urn:schemas-microsoft-com:compatibility.v1\"");
+  const struct {
+    const char* system;
+    const char* id;
+  } systems[] = {
+      {"Windows 7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+      {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+      {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+      {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+  };
+  for (const auto& s : systems) {
+    EXPECT_NE(compatibility.content.find(std::string("<supportedOS Id=\"") + s.id + "\"/>"), std::string::npos)
+        << s.system << " missing in\n" << compatibility.content;
+  }
+
+  const Element trust = FindElement(manifest, "trustInfo");
+  ASSERT_TRUE(trust.found) << manifest;
+  EXPECT_EQ(trust.attributes, " xmlns=\"urn:schemas-microsoft-com:asm.v3\"");
+  const Element privileges = FindElement(FindElement(trust.content, "security").content, "requestedPrivileges");
+  ASSERT_TRUE(privileges.found) << trust.content;
+  EXPECT_NE(privileges.content.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
+            std::string::npos)
+      << privileges.content;
 }
 
 }  // namespace
