@@ -816,10 +816,24 @@ TEST_F(GuiRuntimeTest, LeftButtonReadsAsPressedWhileHeldAndOnceAfterAClick) {
   EXPECT_FALSE(LeftButtonPressed()) << "the press counts once";
 }
 
+// Events until a button's press or release is among them, or the deadline.
+bool WaitForButtonMessage(bool down, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  while (Clock::now() < end) {
+    const int code = WaitForEvent(2).code;
+    if (down ? (code == WM_LBUTTONDOWN || code == WM_RBUTTONDOWN) : (code == WM_LBUTTONUP || code == WM_RBUTTONUP)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // With the buttons swapped, as a left-handed user has them, the physical
-// right button makes the left button's messages, and the runtime reads each
-// button's state as its messages name it.
-TEST_F(GuiRuntimeTest, SwappedButtonsReadAsTheirMessagesNameThem) {
+// right button is the one whose messages are the left button's on Windows.
+// GetAsyncKeyState reads the physical buttons, here as on Windows, and the
+// runtime maps them through SM_SWAPBUTTON. Wine itself does not swap the
+// messages of injected input, so which message comes is not asserted.
+TEST_F(GuiRuntimeTest, SwappedButtonsAreReadThroughTheSwap) {
   OpenBorderless(0, 100, 100, 200, 50);
   SetCursorPos(150, 120);
   TakeEvents();
@@ -831,22 +845,21 @@ TEST_F(GuiRuntimeTest, SwappedButtonsReadAsTheirMessagesNameThem) {
   const struct {
     const char* name;
     DWORD down, up;
-    UINT message;
     bool left, right;
   } cases[] = {
-      {"physical right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, WM_LBUTTONDOWN, true, false},
-      {"physical left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, WM_RBUTTONDOWN, false, true},
+      {"physical right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, true, false},
+      {"physical left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LeftButtonPressed();  // clears the "pressed since the last look" bit
     SendMouseButton(c.down);
-    EXPECT_EQ(WaitForCode(static_cast<int>(c.message), std::chrono::seconds(3)).code, static_cast<int>(c.message));
+    ASSERT_TRUE(WaitForButtonMessage(true, std::chrono::seconds(3)));
     EXPECT_EQ(RightButtonHeld(), c.right);
     EXPECT_EQ(LeftButtonPressed(), c.left);
     SendMouseButton(c.up);
-    EXPECT_EQ(WaitForCode(static_cast<int>(c.message) + 1, std::chrono::seconds(3)).code,
-              static_cast<int>(c.message) + 1);
+    ASSERT_TRUE(WaitForButtonMessage(false, std::chrono::seconds(3)));
+    EXPECT_FALSE(RightButtonHeld());
   }
 }
 
