@@ -4,16 +4,37 @@
 #include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/layout.h"
+#include "bar/paint.h"
 #include "bar/scale.h"
 #include "bar/tooltip.h"
 #include "config/config_window.h"
+#include "settings/settings.h"
+
+namespace {
+
+// A free bar that straddles two displays of different scale takes the place
+// the system suggests at the new scale. Kept at its old top-left corner, the
+// bar at its new size could again stand mostly on the other display, and
+// would flip between the two scales.
+void TakeSuggestedPlace(const Rect& suggested) {
+  const int mode = settingsState.settings.FensterPos;
+  if (mode != FreeVertical && mode != FreeHorizontal) return;
+  if (suggested.Width() <= 0 || suggested.Height() <= 0) return;
+  SetWindowPosition(BackWindow, suggested.left, suggested.top);
+}
+
+}  // namespace
 
 void ChangeDisplayScale(const Event& event) {
+  if (event.window == ConfigWindow) FollowConfigWindowScale(event.number, event.suggested);
   if (event.window != BackWindow && event.window != IconWindow) return;
   if (!SetDisplayDpi(event.number)) return;
   ReloadItemIcons();
   RenderItemImages();
+  TakeSuggestedPlace(event.suggested);
   LayoutBar();
+  // The hit test and the balloon of this very pass go by the places.
+  PlaceItems();
   CloseWindow(TooltipWindow);
   LoadTooltipFont();
   ScaleConfigWindow();

@@ -12,6 +12,7 @@
 #include "bar/tooltip.h"
 #include "bar/window_callback.h"
 #include "config/colour_button.h"
+#include "config/config_window.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
 #include "platform/file_claim.h"
@@ -32,6 +33,7 @@ void ResetProgramState() {
   ResetTooltipState();
   ResetPrefsFile();
   ResetColourButtonState();
+  ResetConfigWindowState();
   ReleaseFileClaim();
 }
 

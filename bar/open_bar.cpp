@@ -11,9 +11,11 @@
 #include "platform/region.h"
 #include "platform/windows_values.h"
 
+// Windows lets the mouse through the pixels of a layered window at alpha 0,
+// so a plate of opacity 0 would take no right click, and with it no menu.
 void SetPlateOpacity() {
   SetWindowExStyle(BackWindow, GetWindowExStyle(BackWindow) | ExStyleLayered);
-  SetLayeredAttributes(BackWindow, 0, std::clamp(settingsState.settings.Transparenz, 0, 255), LayeredAlpha);
+  SetLayeredAttributes(BackWindow, 0, std::clamp(settingsState.settings.Transparenz, 1, 255), LayeredAlpha);
 }
 
 int OpenBar(const BarPosition& position) {

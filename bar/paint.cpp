@@ -29,8 +29,15 @@ struct GripOffset {
   int y = 0;
 };
 
+// Where the cells start: after the grip strip of a free bar.
+GripOffset GripOffsetOf(int mode) {
+  if (mode == FreeHorizontal) return {Scaled(GripStrip), 0};
+  if (mode == FreeVertical) return {0, Scaled(GripStrip)};
+  return {};
+}
+
 // Lines stay one pixel wide at every scale, as the system's own borders do.
-GripOffset PaintGrip(const PixelView& canvas, int mode, int plateWidth, int plateHeight) {
+void PaintGrip(const PixelView& canvas, int mode, int plateWidth, int plateHeight) {
   const int edge = Scaled(2), body = Scaled(13), radius = Scaled(4), pitch = Scaled(6);
   const int lineFrom = Scaled(3), lineTo = Scaled(13), firstLine = Scaled(8);
   if (mode == FreeHorizontal) {
@@ -38,16 +45,14 @@ GripOffset PaintGrip(const PixelView& canvas, int mode, int plateWidth, int plat
     for (int i = 0; i <= (plateHeight - Scaled(4)) / pitch - 2; ++i) {
       DrawLine(canvas, lineFrom, firstLine + pitch * i, lineTo, firstLine + pitch * i, PixelFromColour(GripLine));
     }
-    return {Scaled(GripStrip), 0};
+    return;
   }
   if (mode == FreeVertical) {
     FillRoundRectangle(canvas, edge, edge, plateWidth - Scaled(5), body, radius, radius, PixelFromColour(GripBody));
     for (int i = 0; i <= (plateWidth - Scaled(4)) / pitch - 2; ++i) {
       DrawLine(canvas, firstLine + pitch * i, lineFrom, firstLine + pitch * i, lineTo, PixelFromColour(GripLine));
     }
-    return {0, Scaled(GripStrip)};
   }
-  return {};
 }
 
 bool InHoverBox(const BarItem& item, int mouseX, int mouseY) {
@@ -73,21 +78,27 @@ void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mou
   }
 }
 
-void PaintItems(const PixelView& canvas, GripOffset offset, int plateWidth) {
-  int columns = std::max(plateWidth / CellSize(), 1);  // a plate resized from outside may be narrower than a cell
+void PaintItems(const PixelView& canvas) {
   int mouseX = WindowMouseX(IconWindow), mouseY = WindowMouseY(IconWindow);
   ProcessSnapshot processes;
+  ResetCursor();
+  while (const BarItem* item = NextItem()) PaintItem(canvas, *item, mouseX, mouseY, processes);
+}
+
+}  // namespace
+
+void PlaceItems() {
+  const GripOffset offset = GripOffsetOf(settingsState.settings.FensterPos);
+  // A plate resized from outside may be narrower than a cell.
+  const int columns = std::max(WindowClientWidth(BackWindow) / CellSize(), 1);
   ResetCursor();
   while (BarItem* item = NextItem()) {
     int index = CurrentIndex();
     int row = index / columns;
     item->DrawX = (index - row * columns) * CellSize() + offset.x + Scaled(CellMargin);
     item->DrawY = row * CellSize() + offset.y + Scaled(CellMargin);
-    PaintItem(canvas, *item, mouseX, mouseY, processes);
   }
 }
-
-}  // namespace
 
 void PaintBar() {
   if (!loopState.RedrawFlag) return;
@@ -96,12 +107,13 @@ void PaintBar() {
   const Settings& settings = settingsState.settings;
   int plateWidth = WindowClientWidth(BackWindow), plateHeight = WindowClientHeight(BackWindow);
   FillRectangle(canvas, 0, 0, canvas.width, canvas.height, PixelFromColour(KeyColour));
-  GripOffset offset = PaintGrip(canvas, settings.FensterPos, plateWidth, plateHeight);
+  PaintGrip(canvas, settings.FensterPos, plateWidth, plateHeight);
   if (settings.Rahmen) {
     OutlineRoundRectangle(canvas, 0, 0, canvas.width - 1, canvas.height - 1, Scaled(7), Scaled(7),
                           PixelFromColour(static_cast<std::uint32_t>(settings.HintergrundFarbe)));
   }
-  PaintItems(canvas, offset, plateWidth);
+  PlaceItems();
+  PaintItems(canvas);
   loopState.RedrawFlag = 0;
   StopCanvasDrawing(IconCanvas);
 }

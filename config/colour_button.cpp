@@ -49,6 +49,13 @@ Rings RingsFor(const ColourButtonRecord& button, int window) {
 
 std::uint32_t SystemPixel(int index) { return PixelFromColour(SystemColour(index)); }
 
+// The insets scale with the controls of the button's window, which follow
+// that window's display; a window without a scale of its own takes the bar's.
+int Inset(int length, int window) {
+  const int dpi = WindowGadgetDpi(window);
+  return dpi > 0 ? ScaleLength(length, dpi) : Scaled(length);
+}
+
 void Paint(const ColourButtonRecord& button, int window) {
   const PixelView canvas = StartCanvasDrawing(button.gadget);
   if (!canvas.pixels) return;
@@ -58,10 +65,10 @@ void Paint(const ColourButtonRecord& button, int window) {
   const struct {
     int inset;
     std::uint32_t pixel;
-  } boxes[] = {{Scaled(1), SystemPixel(rings.outer)},
-               {Scaled(2), SystemPixel(rings.middle)},
-               {Scaled(3), SystemPixel(rings.inner)},
-               {Scaled(5), PixelFromColour(static_cast<std::uint32_t>(button.colour))}};
+  } boxes[] = {{Inset(1, window), SystemPixel(rings.outer)},
+               {Inset(2, window), SystemPixel(rings.middle)},
+               {Inset(3, window), SystemPixel(rings.inner)},
+               {Inset(5, window), PixelFromColour(static_cast<std::uint32_t>(button.colour))}};
   for (const auto& box : boxes) {
     FillRoundRectangle(canvas, box.inset, box.inset, w - 2 * box.inset, h - 2 * box.inset, radius, radius, box.pixel);
   }

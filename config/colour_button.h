@@ -1,7 +1,7 @@
 // The colour button: a canvas on ConfigWindow that shows a colour as a
 // rounded swatch in a three-ring bevel, looks hovered and pressed like a push
 // button, and opens the colour dialog when clicked. The rings' insets are
-// lengths of a 96-DPI screen, scaled to the display.
+// lengths of a 96-DPI screen, scaled like the controls of its window.
 #pragma once
 
 #include <cstdint>

@@ -6,9 +6,13 @@
 #include "platform/gui.h"
 #include "settings/settings.h"
 
+ConfigWindowState configWindowState;
+
+void ResetConfigWindowState() { configWindowState = ConfigWindowState{}; }
+
 namespace {
 
-// Lengths of a 96-DPI screen, scaled to the display when the window is made.
+// Lengths of a 96-DPI screen, scaled to the window's DPI.
 constexpr int ClientWidth = 465;
 constexpr int ClientHeight = 195;
 constexpr int DefaultColour = 13487565;
@@ -44,8 +48,11 @@ constexpr GadgetPlace GadgetPlaces[] = {
     {SaveButton, GadgetKind::Button, 130, 155, 125, 30, "Speichern"},
 };
 
+int AtWindowScale(int length) { return ScaleLength(length, configWindowState.dpi); }
+
 void CreateGadget(const GadgetPlace& place) {
-  const int x = Scaled(place.x), y = Scaled(place.y), width = Scaled(place.width), height = Scaled(place.height);
+  const int x = AtWindowScale(place.x), y = AtWindowScale(place.y);
+  const int width = AtWindowScale(place.width), height = AtWindowScale(place.height);
   switch (place.kind) {
     case GadgetKind::GroupBox: CreateGroupBox(place.gadget, x, y, width, height, place.text); break;
     case GadgetKind::CheckBox: CreateCheckBox(place.gadget, x, y, width, height, place.text); break;
@@ -58,7 +65,8 @@ void CreateGadget(const GadgetPlace& place) {
 }
 
 void PlaceGadget(const GadgetPlace& place) {
-  const int x = Scaled(place.x), y = Scaled(place.y), width = Scaled(place.width), height = Scaled(place.height);
+  const int x = AtWindowScale(place.x), y = AtWindowScale(place.y);
+  const int width = AtWindowScale(place.width), height = AtWindowScale(place.height);
   if (place.kind == GadgetKind::ColourButton) {
     SetColourButtonBounds(place.gadget, x, y, width, height);
   } else {
@@ -70,26 +78,44 @@ void AddItems(int gadget, std::initializer_list<const char*> items) {
   for (const char* item : items) AddGadgetItem(gadget, item);
 }
 
+void PlaceGadgetsAtScale(int dpi) {
+  configWindowState.dpi = dpi;
+  SetWindowGadgetDpi(ConfigWindow, dpi);
+  for (const GadgetPlace& place : GadgetPlaces) PlaceGadget(place);
+}
+
+// The window keeps its top-left corner and what the user set in it.
+void ResizeAtScale(int dpi) {
+  SetWindowSize(ConfigWindow, ScaleLength(ClientWidth, dpi), ScaleLength(ClientHeight, dpi));
+  PlaceGadgetsAtScale(dpi);
+}
+
 }  // namespace
 
 int OpenConfigWindow() {
-  if (!OpenWindow(ConfigWindow, 0, 0, Scaled(ClientWidth), Scaled(ClientHeight), "Vorlix - Konfiguration",
-                  WindowCaption | WindowCentred, NoWindow)) {
+  configWindowState.dpi = DisplayDpi();
+  if (!OpenWindow(ConfigWindow, 0, 0, AtWindowScale(ClientWidth), AtWindowScale(ClientHeight),
+                  "Vorlix - Konfiguration", WindowCaption | WindowCentred, NoWindow)) {
     return 0;
   }
-  SetWindowGadgetDpi(ConfigWindow, DisplayDpi());
+  SetWindowGadgetDpi(ConfigWindow, configWindowState.dpi);
   for (const GadgetPlace& place : GadgetPlaces) CreateGadget(place);
   AddItems(PositionCombo, {"Oben", "Unten", "Links", "Rechts", "Frei - vertikal", "Frei - horizontal"});
   AddItems(IconSizeCombo, {"32*32", "24*24", "16*16"});
   return 0;
 }
 
-// The window keeps its top-left corner and what the user set in it.
 void ScaleConfigWindow() {
-  if (!WindowExists(ConfigWindow)) return;
-  SetWindowSize(ConfigWindow, Scaled(ClientWidth), Scaled(ClientHeight));
-  SetWindowGadgetDpi(ConfigWindow, DisplayDpi());
-  for (const GadgetPlace& place : GadgetPlaces) PlaceGadget(place);
+  if (WindowExists(ConfigWindow)) ResizeAtScale(DisplayDpi());
+}
+
+// Windows scales the frame of a window moved to a display of another scale
+// and suggests its new outer rectangle, in which the client area has the
+// new scale's size; the gadgets then follow inside it.
+void FollowConfigWindowScale(int dpi, const Rect& suggested) {
+  if (!WindowExists(ConfigWindow) || suggested.Width() <= 0 || suggested.Height() <= 0) return;
+  SetWindowOuterBounds(ConfigWindow, suggested);
+  PlaceGadgetsAtScale(dpi >= BaseDpi ? dpi : BaseDpi);
 }
 
 void FillConfigGadgets() {

@@ -1,6 +1,8 @@
 // ConfigWindow: one gadget per setting, and the two buttons that apply them.
 #pragma once
 
+#include "platform/gui.h"
+
 // The configuration window's gadgets.
 constexpr int GeneralGroup = 1;
 constexpr int TopmostBox = 2;
@@ -20,6 +22,13 @@ constexpr int IconSizeCombo = 15;
 constexpr int ApplyButton = 16;
 constexpr int SaveButton = 17;
 
+struct ConfigWindowState {
+  int dpi = 0;  // the scale the open window's gadgets are laid out for
+};
+
+extern ConfigWindowState configWindowState;
+void ResetConfigWindowState();
+
 // Opens ConfigWindow centred on the screen, replacing one that is open, and
 // creates its gadgets; no box checked, no item selected. Its size, its
 // gadgets and their font follow the display's scale. Returns 0.
@@ -28,6 +37,13 @@ int OpenConfigWindow();
 // Sizes the open ConfigWindow, its gadgets and their font anew for the
 // display's scale.
 void ScaleConfigWindow();
+
+// The open ConfigWindow's own display changed its scale to dpi: the window
+// takes the outer rectangle that the system suggests and lays its gadgets
+// out at that scale, keeping what the user set in them. A report without a
+// rectangle (a change of the display settings) changes nothing here: the
+// window then follows the bar's scale.
+void FollowConfigWindowScale(int dpi, const Rect& suggested);
 
 // Shows the settings in the gadgets of the open ConfigWindow.
 void FillConfigGadgets();

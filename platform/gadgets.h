@@ -36,6 +36,8 @@ void FillWindowWithGadgets(int window);
 // at this DPI: the gadgets it has and those made later. Until this is called
 // they take the system's own default GUI font and open ListOpenHeight.
 void SetWindowGadgetDpi(int window, int dpi);
+// The DPI set for the window's gadgets; 0 while none was set.
+int WindowGadgetDpi(int window);
 
 // Each creator returns the gadget's number, or NoGadget when it failed (no
 // window being filled, say). The number NoGadget asks for the lowest free

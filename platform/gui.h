@@ -23,6 +23,13 @@ constexpr int EventWindowDrop = 13105;
 constexpr int EventDisplayScale = 13106;
 constexpr int EventTimer = 13110;
 
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
 struct Event {
   int code = EventNone;
   int window = -1;  // close request, timer, gadget and drop: the program window
@@ -33,13 +40,10 @@ struct Event {
   // point relative to the top-left corner of the window's client area.
   std::string dropText;
   int dropX = 0, dropY = 0;
-};
-
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool operator==(const Rect&) const = default;
+  // Display scale of a window moved to another display or whose display's
+  // scaling changed (WM_DPICHANGED): the outer rectangle that the system
+  // suggests for the window at the new scale; empty for other reports.
+  Rect suggested;
 };
 
 constexpr int NoWindow = -1;
@@ -75,6 +79,8 @@ int WindowClientHeight(int window);
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight);
 void SetWindowSize(int window, int clientWidth, int clientHeight);
 void SetWindowPosition(int window, int x, int y);
+// Moves and sizes a window by its outer rectangle in screen coordinates.
+void SetWindowOuterBounds(int window, const Rect& outer);
 
 // The mouse position relative to the window's client area; -1 when the cursor
 // lies outside it.

@@ -22,6 +22,10 @@ constexpr unsigned MessageRightButtonDown = 0x0204;    // WM_RBUTTONDOWN
 constexpr unsigned MessageRightButtonUp = 0x0205;      // WM_RBUTTONUP
 constexpr unsigned MessageRightButtonDouble = 0x0206;  // WM_RBUTTONDBLCLK
 
+// The mouse buttons' virtual keys, as GetAsyncKeyState reads them.
+constexpr int VirtualKeyLeftButton = 0x01;   // VK_LBUTTON
+constexpr int VirtualKeyRightButton = 0x02;  // VK_RBUTTON
+
 // Extended window style and layering.
 constexpr std::uint32_t ExStyleLayered = 0x00080000;  // WS_EX_LAYERED
 constexpr std::uint32_t LayeredColourKey = 0x1;       // LWA_COLORKEY

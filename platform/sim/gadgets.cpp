@@ -127,6 +127,11 @@ void SetWindowGadgetDpi(int window, int dpi) {
   if (found != Sim().windows.end()) found->second.gadgetDpi = dpi;
 }
 
+int WindowGadgetDpi(int window) {
+  auto found = Sim().windows.find(window);
+  return found == Sim().windows.end() ? 0 : found->second.gadgetDpi;
+}
+
 int CreateGroupBox(int gadget, int x, int y, int width, int height, const std::string& caption) {
   return Create(gadget, SimGadgetKind::GroupBox, x, y, width, height, caption);
 }

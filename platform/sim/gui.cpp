@@ -117,6 +117,11 @@ void SetWindowSize(int window, int clientWidth, int clientHeight) { ResizeWindow
 
 void SetWindowPosition(int window, int x, int y) { MoveWindowTo(window, x, y); }
 
+// The simulated windows have no frame: the outer rectangle is the client area.
+void SetWindowOuterBounds(int window, const Rect& outer) {
+  SetWindowBounds(window, outer.left, outer.top, outer.Width(), outer.Height());
+}
+
 int WindowMouseX(int window) { return RelativeMouse(window, true); }
 int WindowMouseY(int window) { return RelativeMouse(window, false); }
 

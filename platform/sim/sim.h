@@ -93,6 +93,9 @@ struct SimDesktop {
   bool leftButton = false;
   bool leftButtonPressedSinceLook = false;  // a click that ended before the program looked
   bool rightButton = false;  // follows the right-button messages queued; a test may release it elsewhere
+  // The user's swap of the primary button (SM_SWAPBUTTON): the buttons above
+  // are as their messages name them, GetAsyncKeyState reads the physical ones.
+  bool buttonsSwapped = false;
   std::map<int, std::uint32_t> systemColours;
 
   std::int64_t now = 0;  // virtual milliseconds

@@ -55,14 +55,7 @@ std::uint64_t PixelFingerprint(const GadgetEntry& canvas) {
 void PaintCanvas(HWND hwnd) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
-  const GadgetEntry* canvas = FindGadget(GadgetNumber(hwnd));
-  if (canvas && canvas->bitmap) {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, canvas->bitmap);
-    BitBlt(dc, 0, 0, canvas->width, canvas->height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-  }
+  if (const GadgetEntry* canvas = FindGadget(GadgetNumber(hwnd))) DrawCanvasPicture(*canvas, dc, 0, 0);
   EndPaint(hwnd, &paint);
 }
 
@@ -117,6 +110,11 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_PAINT:
       PaintCanvas(hwnd);
       return 0;
+    case WM_PRINTCLIENT:
+      if (const GadgetEntry* canvas = FindGadget(GadgetNumber(hwnd))) {
+        DrawCanvasPicture(*canvas, reinterpret_cast<HDC>(wParam), 0, 0);
+      }
+      return 0;
     case WM_ERASEBKGND:
       return 1;  // the bitmap covers the whole canvas
     case WM_MOUSEMOVE:
@@ -138,6 +136,15 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+void DrawCanvasPicture(const GadgetEntry& canvas, HDC dc, int x, int y) {
+  if (!canvas.bitmap) return;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, canvas.bitmap);
+  BitBlt(dc, x, y, canvas.width, canvas.height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
 
 void RegisterCanvasClass() { RegisterWindowClass(CanvasClass, CanvasProcedure, nullptr); }
 

@@ -74,6 +74,14 @@ void QueueCommand(WPARAM wParam, LPARAM lParam) {
   QueueControlChange(WM_COMMAND, wParam, lParam);
 }
 
+// The system always sends the rectangle; a message posted without one (by
+// another program, say) leaves it empty.
+Event DisplayScaleEvent(int window, int dpi, const RECT* suggested) {
+  Event event = MakeEvent(EventDisplayScale, window, dpi);
+  if (suggested) event.suggested = Rect{suggested->left, suggested->top, suggested->right, suggested->bottom};
+  return event;
+}
+
 bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
   if (!entry || !entry->hasBackground) return false;
   RECT client;
@@ -82,6 +90,20 @@ bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
   FillRect(dc, &client, brush);
   DeleteObject(brush);
   return true;
+}
+
+// The window's picture into a DC of the caller's: its background, then the
+// canvases on it. AnimateWindow draws the frames of a slide this way, and
+// DefWindowProc leaves the DC untouched.
+void PrintClient(int window, HWND hwnd, HDC dc) {
+  EraseBackground(FindWindowEntry(window), hwnd, dc);
+  for (const auto& [number, gadget] : Gui().gadgets) {
+    if (gadget.window != window || gadget.kind != GadgetKind::Canvas || !IsWindowVisible(gadget.hwnd)) continue;
+    RECT place{};
+    GetWindowRect(gadget.hwnd, &place);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&place), 2);
+    DrawCanvasPicture(gadget, dc, place.left, place.top);
+  }
 }
 
 // Under Wine an activated window's X window is raised over the windows it
@@ -123,15 +145,18 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
       if (EraseBackground(FindWindowEntry(window), hwnd, reinterpret_cast<HDC>(wParam))) return 1;
       break;
+    case WM_PRINTCLIENT:
+      PrintClient(window, hwnd, reinterpret_cast<HDC>(wParam));
+      return 0;
     case WM_MOUSEACTIVATE:
       return ActivateOnClick(hwnd, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) NoteActivation(hwnd);
       break;
-    // The program places and sizes its windows itself at the new scale, so
-    // the rectangle that comes with the message is not used.
+    // The program sizes its windows itself at the new scale; where a window
+    // stands there is up to the rectangle that the system suggests.
     case WM_DPICHANGED:
-      QueueEvent(MakeEvent(EventDisplayScale, window, LOWORD(wParam)));
+      QueueEvent(DisplayScaleEvent(window, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam)));
       return 0;
     case WM_DISPLAYCHANGE:
       QueueEvent(MakeEvent(EventDisplayScale, window, PrimaryDisplayDpi()));

@@ -42,11 +42,6 @@ HFONT DefaultGuiFontAt(int dpi) {
   return font ? font : stock;
 }
 
-int WindowGadgetDpi(int window) {
-  const auto found = Gui().windows.find(window);
-  return found == Gui().windows.end() ? 0 : found->second.gadgetDpi;
-}
-
 void SetControlFont(HWND hwnd, int dpi) {
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFontAt(dpi)), TRUE);
 }
@@ -82,6 +77,11 @@ int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, con
 }
 
 void FillWindowWithGadgets(int window) { Gui().windowBeingFilled = window; }
+
+int WindowGadgetDpi(int window) {
+  const auto found = Gui().windows.find(window);
+  return found == Gui().windows.end() ? 0 : found->second.gadgetDpi;
+}
 
 int ListOpenHeightOf(int window) {
   const int dpi = WindowGadgetDpi(window);

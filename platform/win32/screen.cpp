@@ -2,7 +2,14 @@
 
 #include <windows.h>
 
+#include "platform/mouse_buttons.h"
 #include "platform/win32/window_table.h"
+
+namespace {
+
+bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
+
+}  // namespace
 
 int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
@@ -39,8 +46,8 @@ int WorkAreaBottom() {
 // Any non-zero answer counts for the left button, the "pressed since the last
 // look" bit included, so the repaint after a quick click shows it pressed. The
 // right button counts only while it is held.
-bool LeftButtonPressed() { return GetAsyncKeyState(VK_LBUTTON) != 0; }
-bool RightButtonHeld() { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }
+bool LeftButtonPressed() { return GetAsyncKeyState(LeftButtonKey(ButtonsSwapped())) != 0; }
+bool RightButtonHeld() { return (GetAsyncKeyState(RightButtonKey(ButtonsSwapped())) & 0x8000) != 0; }
 
 std::uint32_t SystemColour(int index) { return GetSysColor(index); }
 

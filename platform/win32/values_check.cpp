@@ -8,6 +8,8 @@
 
 static_assert(MaxPath == static_cast<std::size_t>(MAX_PATH));
 static_assert(MessageMove == WM_MOVE);
+static_assert(VirtualKeyLeftButton == VK_LBUTTON);
+static_assert(VirtualKeyRightButton == VK_RBUTTON);
 static_assert(MessageClose == WM_CLOSE);
 static_assert(MessageQueryEndSession == WM_QUERYENDSESSION);
 static_assert(MessageEndSession == WM_ENDSESSION);

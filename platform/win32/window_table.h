@@ -125,6 +125,9 @@ std::uint64_t QueueEvent(const Event& event);
 // that the control is handling, if any.
 void QueueControlEvent(HWND control, const Event& event);
 
+// Draws the canvas's picture into dc with its top left corner at (x, y).
+void DrawCanvasPicture(const GadgetEntry& canvas, HDC dc, int x, int y);
+
 // Controls other than canvases run their messages through this first, so
 // that their mouse buttons become events.
 LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

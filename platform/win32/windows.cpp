@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/screen.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -12,15 +13,36 @@ DWORD StyleOf(int flags) {
   return (flags & WindowBorderless) ? WS_POPUP : (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
 }
 
-SIZE OuterSize(DWORD style, DWORD exStyle, int clientWidth, int clientHeight) {
+template <typename Procedure>
+Procedure User32Procedure(const char* name) {
+  return reinterpret_cast<Procedure>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+// A per-monitor aware window's frame is drawn for its own display's DPI
+// (Windows 10 1607 on); AdjustWindowRectEx knows only the system's DPI.
+// Before that version the system's DPI is the only one.
+SIZE OuterSize(DWORD style, DWORD exStyle, UINT dpi, int clientWidth, int clientHeight) {
+  using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   RECT rect{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  if (const auto adjust = User32Procedure<AdjustForDpi>("AdjustWindowRectExForDpi")) {
+    adjust(&rect, style, FALSE, exStyle, dpi);
+  } else {
+    AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  }
   return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+UINT WindowDpi(HWND hwnd) {
+  using GetDpiForWindowProcedure = UINT(WINAPI*)(HWND);
+  const auto getDpi = User32Procedure<GetDpiForWindowProcedure>("GetDpiForWindow");
+  const UINT dpi = getDpi ? getDpi(hwnd) : 0;
+  return dpi ? dpi : static_cast<UINT>(SystemDpi());
 }
 
 SIZE OuterSizeOf(HWND hwnd, int clientWidth, int clientHeight) {
   return OuterSize(static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE)),
-                   static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)), clientWidth, clientHeight);
+                   static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)), WindowDpi(hwnd), clientWidth,
+                   clientHeight);
 }
 
 void PlaceWindow(int window, int x, int y, int clientWidth, int clientHeight, UINT flags) {
@@ -82,7 +104,9 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
   CloseWindow(window);
   Gui().windows[window] = WindowEntry{.flags = flags};
   const DWORD style = StyleOf(flags);
-  const SIZE outer = OuterSize(style, 0, clientWidth, clientHeight);
+  // A window with a frame opens on the primary display, where the
+  // configuration window is centred; a borderless one has no frame.
+  const SIZE outer = OuterSize(style, 0, static_cast<UINT>(PrimaryDisplayDpi()), clientWidth, clientHeight);
   if (flags & WindowCentred) {
     x = (GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2;
     y = (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2;
@@ -124,6 +148,12 @@ void SetWindowSize(int window, int clientWidth, int clientHeight) {
 }
 
 void SetWindowPosition(int window, int x, int y) { PlaceWindow(window, x, y, 0, 0, SWP_NOSIZE); }
+
+void SetWindowOuterBounds(int window, const Rect& outer) {
+  if (HWND hwnd = WindowHandle(window)) {
+    SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.Width(), outer.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
 
 int WindowMouseX(int window) { return MouseInClient(window).x; }
 int WindowMouseY(int window) { return MouseInClient(window).y; }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/loop_state.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/scale.h"
@@ -129,7 +130,16 @@ class ScaleChangeTest : public ConfigProgramTest {
     Sim().folders = {"C:\\Daten"};
   }
 
-  static void ChangeScale(int dpi, int window = BackWindow) { SimQueueCode(EventDisplayScale, window, dpi); }
+  // As WM_DPICHANGED reports it, with the rectangle the system suggests; or,
+  // with none, as a change of the display settings does.
+  static void ChangeScale(int dpi, int window = BackWindow, Rect suggested = {}) {
+    Event event;
+    event.code = EventDisplayScale;
+    event.window = window;
+    event.number = dpi;
+    event.suggested = suggested;
+    SimQueue(event);
+  }
 
   // The first entry's image: its edge and its middle pixel.
   static std::pair<int, std::uint32_t> FirstImage() {
@@ -191,6 +201,63 @@ TEST_F(ScaleChangeTest, FreeBarKeepsItsPlaceAndSavesIt) {
   EXPECT_NE(saved.find("Y = 200\r\n"), std::string::npos) << saved;
 }
 
+// Straddling two displays of different scale, a free bar that kept its
+// top-left corner could stand mostly on the old display again at its new
+// size; it takes the place the system suggests instead. A bar at an edge is
+// placed at its edge.
+TEST_F(ScaleChangeTest, FreeBarTakesThePlaceTheSystemSuggests) {
+  const Rect suggested{250, 180, 336, 243};
+  const struct {
+    const char* name;
+    const char* mode;
+    Rect plate;
+  } cases[] = {
+      {"free, horizontal", "FensterPos = 5\r\n", suggested},
+      {"free, vertical", "FensterPos = 4\r\n", {250, 180, 313, 266}},
+      {"top edge", "FensterPos = 0\r\n", {960 - 31, 0, 960 + 32, 63}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteSettingsFile(std::string(c.mode) + "X = 300\r\nY = 200\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+    Rect plate, layer;
+    RunActions({[&] { ChangeScale(144, BackWindow, suggested); },
+                [&] {
+                  plate = WindowRect(BackWindow);
+                  layer = WindowRect(IconWindow);
+                }});
+    EXPECT_EQ(plate, c.plate);
+    EXPECT_EQ(layer, c.plate);
+  }
+  // The new place is the one the next start opens at.
+  SetUp();
+  WriteSettingsFile("FensterPos = 5\r\nX = 300\r\nY = 200\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+  RunActions({[&] { ChangeScale(144, BackWindow, suggested); }});
+  const std::string freeSaved = ReadSettingsFile();
+  EXPECT_NE(freeSaved.find("X = 250\r\nY = 180\r\n"), std::string::npos) << freeSaved;
+}
+
+// The pass that takes the new scale hit-tests and opens the balloon by the
+// icons' places at that scale, before any repaint. At 96 DPI the mouse is on
+// the third icon; at 192 DPI the same point lies on the second.
+TEST_F(ScaleChangeTest, HitTestAndBalloonOfTheChangingPassUseTheNewPlaces) {
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\Daten\r\n2 = C:\\b.exe\r\n");
+  auto balloonText = [] {
+    if (!WindowExists(TooltipWindow)) return std::string("(none)");
+    const std::vector<SimText>& texts = SimGadgetRecord(TooltipCanvas).texts;
+    return texts.empty() ? std::string("(empty)") : texts.back().text;
+  };
+  std::vector<int> hovers;
+  std::vector<std::string> balloons;
+  auto look = [&] {
+    hovers.push_back(loopState.HoverIndex);
+    balloons.push_back(balloonText());
+  };
+  RunActions({[] { SimMoveMouse(990, 20); }, look, [] { ChangeScale(192); }, look});
+  EXPECT_EQ(hovers, (std::vector<int>{2, 1}));
+  EXPECT_EQ(balloons, (std::vector<std::string>{"b", "Daten"}));
+}
+
 TEST_F(ScaleChangeTest, OpenConfigurationWindowIsSizedAnewAndKeepsWhatTheUserSet) {
   WriteSettingsFile("");
   int left = 0, top = 0, topmost = 0, position = -1;
@@ -211,6 +278,43 @@ TEST_F(ScaleChangeTest, OpenConfigurationWindowIsSizedAnewAndKeepsWhatTheUserSet
               }});
   EXPECT_EQ(topmost, 1);
   EXPECT_EQ(position, Right);
+}
+
+// Moved alone to a display of 200 %, the window takes the rectangle that the
+// system suggests and lays its gadgets out at that scale; the bar keeps its
+// own. A report without a rectangle, as a change of the display settings
+// gives, leaves the window to the bar's scale.
+TEST_F(ScaleChangeTest, ConfigurationWindowFollowsItsOwnDisplay) {
+  constexpr std::uint32_t face = 0x444444;
+  Sim().systemColours[SystemColourButtonFace] = face;
+  WriteSettingsFile("HintergrundFarbe = 255\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+  const Rect suggested{100, 50, 100 + 930, 50 + 390};
+  int topmost = 0, position = -1;
+  Rect window, withoutRectangle;
+  std::vector<std::uint32_t> swatchEdge;
+  RunActions({ChooseSettings,
+              [&] {
+                SetGadgetState(TopmostBox, 1);
+                SetGadgetState(PositionCombo, Right);
+                ChangeScale(192, ConfigWindow, suggested);
+              },
+              [&] {
+                window = WindowRect(ConfigWindow);
+                ExpectWindowAtScale(windowScales[3]);
+                EXPECT_EQ(DisplayDpi(), 96);
+                EXPECT_EQ(WindowRect(BackWindow), (Rect{960 - 21, 0, 960 + 21, 42}));
+                topmost = GetGadgetState(TopmostBox);
+                position = GetGadgetState(PositionCombo);
+                const int middleRow = PlaceOf(ColourButton).height / 2;
+                for (int x : {9, 10}) swatchEdge.push_back(SimCanvasColour(ColourButton, x, middleRow));
+                ChangeScale(144, ConfigWindow);
+              },
+              [&] { withoutRectangle = WindowRect(ConfigWindow); }});
+  EXPECT_EQ(window, suggested);
+  EXPECT_EQ(topmost, 1);
+  EXPECT_EQ(position, Right);
+  EXPECT_EQ(swatchEdge, (std::vector<std::uint32_t>{face, 0x0000FF})) << "the swatch's inset of 5 at 192 DPI";
+  EXPECT_EQ(withoutRectangle, suggested);
 }
 
 // The balloon over the entry closes and opens again in the new scale's font.

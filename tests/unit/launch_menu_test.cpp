@@ -162,6 +162,8 @@ TEST_F(LaunchMenuTest, RemoveShortensTheBarAtOnce) {
 // "Verkn\xFCpfung entfernen" removes the entry under the mouse at the right
 // press that opened its menu, and nothing when the program never saw that
 // press.
+// Either way round of the user's buttons: the button the program watches
+// between the press and its release is the one whose messages it got.
 TEST_F(LaunchMenuTest, RemoveActsOnThePressThatOpenedTheMenu) {
   const std::string tool = "C:\\Tools\\tool.exe", note = "C:\\Docs\\note.txt", folder = "D:\\Projekte";
   struct TargetCase {
@@ -202,12 +204,15 @@ TEST_F(LaunchMenuTest, RemoveActsOnThePressThatOpenedTheMenu) {
         {IconX(0), 20, {MessageRightButtonUp}, MenuRemoveItem}},
        {tool, note, folder}},
   };
-  for (const TargetCase& c : cases) {
-    SetUp();
-    RunSteps(c.steps);
-    std::vector<std::string> remaining;
-    for (const BarItem& item : itemList.items) remaining.push_back(item.Path);
-    EXPECT_EQ(remaining, c.remaining) << c.name;
+  for (const bool swapped : {false, true}) {
+    for (const TargetCase& c : cases) {
+      SetUp();
+      Sim().buttonsSwapped = swapped;
+      RunSteps(c.steps);
+      std::vector<std::string> remaining;
+      for (const BarItem& item : itemList.items) remaining.push_back(item.Path);
+      EXPECT_EQ(remaining, c.remaining) << c.name << (swapped ? ", buttons swapped" : "");
+    }
   }
 }
 

@@ -159,6 +159,42 @@ TEST_F(PaintTest, HoverFrameReachesFurtherThanTheHitBox) {
   EXPECT_EQ(pressedTop, Sim().systemColours[SystemColourButtonShadow]);
 }
 
+// The pressed colour follows the button whose messages are the left
+// button's, also for a user who swapped the buttons.
+TEST_F(PaintTest, PressedColourFollowsThePrimaryButton) {
+  const struct {
+    const char* name;
+    bool swapped, leftHeld, rightHeld;
+    int colourIndex;
+  } cases[] = {
+      {"left held", false, true, false, SystemColourButtonShadow},
+      {"right held", false, false, true, SystemColourDarkShadow},
+      {"swapped, left held", true, true, false, SystemColourButtonShadow},
+      {"swapped, right held", true, false, true, SystemColourDarkShadow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteSettingsFile("[Items]\r\n0 = C:\\a.txt\r\n");
+    Sim().buttonsSwapped = c.swapped;
+    std::uint32_t frameTop = 0;
+    RunProgram([&](int wait) {
+      if (wait == 2) PointAt(20, 20);
+      if (wait == 3) {
+        Sim().leftButton = c.leftHeld;
+        Sim().rightButton = c.rightHeld;
+        loopState.RedrawFlag = 1;
+      }
+      if (wait == 4) {
+        frameTop = At(20, 1);
+        Sim().leftButton = Sim().rightButton = false;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(frameTop, Sim().systemColours[c.colourIndex]);
+  }
+}
+
 // The repaint that a click's release asks for finds the button up again, but
 // GetAsyncKeyState still reports the press once.
 TEST_F(PaintTest, TheRepaintAfterAClickShowsThePressedColourOnce) {

@@ -92,16 +92,20 @@ TEST_F(ProgramTest, SettingsAreReadBeforeTheBarOpens) {
   EXPECT_EQ(plate.background, 255u);
 }
 
-TEST_F(ProgramTest, PlateOpacityIsHeldToWhatAWindowCanHave) {
+// Opacity 0 would let every click through the plate on Windows, so the
+// lowest is 1. The file keeps what it holds.
+TEST_F(ProgramTest, PlateOpacityIsHeldToWhatAWindowCanHaveAndStillTakesClicks) {
   struct Case {
     const char* transparenz;
     int alpha;
   };
-  const Case cases[] = {{"0", 0}, {"255", 255}, {"300", 255}, {"256", 255}, {"-1", 0}, {"2147483647", 255}};
+  const Case cases[] = {{"0", 1},     {"1", 1},   {"255", 255},        {"300", 255},
+                        {"256", 255}, {"-1", 1}, {"-2147483648", 1}, {"2147483647", 255}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transparenz);
     SetUp();
-    WriteSettingsFile("Transparenz = " + std::string(c.transparenz) + "\r\n");
+    const std::string line = "Transparenz = " + std::string(c.transparenz) + "\r\n";
+    WriteSettingsFile(line);
     int alpha = -1;
     RunProgram([&](int wait) {
       if (wait == 1) {
@@ -110,6 +114,7 @@ TEST_F(ProgramTest, PlateOpacityIsHeldToWhatAWindowCanHave) {
       }
     });
     EXPECT_EQ(alpha, c.alpha);
+    EXPECT_NE(ReadSettingsFile().find(line), std::string::npos) << ReadSettingsFile();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "pixel_reader.h"
 #include "platform/gui.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
@@ -69,51 +70,6 @@ std::string Describe(const EventList& events) {
   for (const auto& [code, number] : events) text += "(" + std::to_string(code) + "," + std::to_string(number) + ") ";
   return text.empty() ? "none" : text;
 }
-
-// A 32-bit top-down bitmap selected into a memory DC, to read pixels back.
-class PixelReader {
- public:
-  PixelReader(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<std::uint32_t*>(bits);
-    dc_ = CreateCompatibleDC(nullptr);
-    previous_ = SelectObject(dc_, bitmap_);
-  }
-  ~PixelReader() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
-  }
-  PixelReader(const PixelReader&) = delete;
-  PixelReader& operator=(const PixelReader&) = delete;
-
-  HDC dc() const { return dc_; }
-  // What the window shows from its top left corner.
-  void CopyFromWindow(HWND hwnd) const {
-    HDC window = GetDC(hwnd);
-    BitBlt(dc_, 0, 0, width_, height_, window, 0, 0, SRCCOPY);
-    ReleaseDC(hwnd, window);
-  }
-  std::uint32_t Colour(int x, int y) const {
-    GdiFlush();
-    return ColourFromPixel(bits_[y * width_ + x]);
-  }
-
- private:
-  int width_, height_;
-  HBITMAP bitmap_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-};
 
 class GuiRuntimeTest : public ::testing::Test {
  protected:
@@ -834,7 +790,7 @@ TEST(ScreenTest, WorkAreaIsTheWholeScreenWithoutTaskbar) {
   EXPECT_EQ(WorkAreaBottom(), DesktopHeight());
 }
 
-void SendLeftButton(DWORD flag) {
+void SendMouseButton(DWORD flag) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flag;
@@ -846,18 +802,65 @@ TEST_F(GuiRuntimeTest, LeftButtonReadsAsPressedWhileHeldAndOnceAfterAClick) {
   OpenBorderless(0, 100, 100, 200, 50);
   SetCursorPos(150, 120);
   TakeEvents();
-  SendLeftButton(MOUSEEVENTF_LEFTDOWN);
+  SendMouseButton(MOUSEEVENTF_LEFTDOWN);
   EXPECT_EQ(WaitForCode(WM_LBUTTONDOWN, std::chrono::seconds(3)).code, WM_LBUTTONDOWN);
   EXPECT_TRUE(LeftButtonPressed());
   EXPECT_TRUE(LeftButtonPressed()) << "still held";
-  SendLeftButton(MOUSEEVENTF_LEFTUP);
+  SendMouseButton(MOUSEEVENTF_LEFTUP);
   EXPECT_EQ(WaitForCode(WM_LBUTTONUP, std::chrono::seconds(3)).code, WM_LBUTTONUP);
   EXPECT_FALSE(LeftButtonPressed());
-  SendLeftButton(MOUSEEVENTF_LEFTDOWN);
-  SendLeftButton(MOUSEEVENTF_LEFTUP);
+  SendMouseButton(MOUSEEVENTF_LEFTDOWN);
+  SendMouseButton(MOUSEEVENTF_LEFTUP);
   EXPECT_EQ(WaitForCode(WM_LBUTTONUP, std::chrono::seconds(3)).code, WM_LBUTTONUP);
   EXPECT_TRUE(LeftButtonPressed()) << "a whole click between two looks";
   EXPECT_FALSE(LeftButtonPressed()) << "the press counts once";
+}
+
+// Events until a button's press or release is among them, or the deadline.
+bool WaitForButtonMessage(bool down, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  while (Clock::now() < end) {
+    const int code = WaitForEvent(2).code;
+    if (down ? (code == WM_LBUTTONDOWN || code == WM_RBUTTONDOWN) : (code == WM_LBUTTONUP || code == WM_RBUTTONUP)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// With the buttons swapped, as a left-handed user has them, the physical
+// right button is the one whose messages are the left button's on Windows.
+// GetAsyncKeyState reads the physical buttons, here as on Windows, and the
+// runtime maps them through SM_SWAPBUTTON. Wine itself does not swap the
+// messages of injected input, so which message comes is not asserted.
+TEST_F(GuiRuntimeTest, SwappedButtonsAreReadThroughTheSwap) {
+  OpenBorderless(0, 100, 100, 200, 50);
+  SetCursorPos(150, 120);
+  TakeEvents();
+  struct SwapForTheTest {
+    BOOL before = SwapMouseButton(TRUE);
+    ~SwapForTheTest() { SwapMouseButton(before); }
+  } swap;
+  ASSERT_NE(GetSystemMetrics(SM_SWAPBUTTON), 0);
+  const struct {
+    const char* name;
+    DWORD down, up;
+    bool left, right;
+  } cases[] = {
+      {"physical right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, true, false},
+      {"physical left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeftButtonPressed();  // clears the "pressed since the last look" bit
+    SendMouseButton(c.down);
+    ASSERT_TRUE(WaitForButtonMessage(true, std::chrono::seconds(3)));
+    EXPECT_EQ(RightButtonHeld(), c.right);
+    EXPECT_EQ(LeftButtonPressed(), c.left);
+    SendMouseButton(c.up);
+    ASSERT_TRUE(WaitForButtonMessage(false, std::chrono::seconds(3)));
+    EXPECT_FALSE(RightButtonHeld());
+  }
 }
 
 }  // namespace

@@ -220,6 +220,36 @@ TEST_F(ProgramConfigTest, ChangedScaleSizesTheOpenWindowAnew) {
   EXPECT_EQ(ClosedListHeight(config), listHeight);
 }
 
+// Moved alone to a display of 200 %: the window takes the rectangle that the
+// system suggests, the client area of 200 % in a frame of its display, and
+// lays its gadgets out at 200 % in it. What the user set stays, and the bar
+// keeps its own scale.
+TEST_F(ProgramConfigTest, OwnChangeOfScaleTakesTheSuggestedRectangleAndLaysTheGadgetsOut) {
+  BarProcess bar("config-window-own-scale", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 30, 60));  // "Autostart"
+  ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
+  RECT plateBefore{};
+  GetWindowRect(bar.Plate(), &plateBefore);
+
+  RECT suggested{100, 50, 100 + ScaledLength(465, 192), 50 + ScaledLength(195, 192)};
+  AdjustWindowRectEx(&suggested, static_cast<DWORD>(GetWindowLongA(config, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(config, GWL_EXSTYLE)));
+  const DpiChangeReport report(bar.ProcessId(), suggested);
+  ASSERT_TRUE(report.Post(config, 192));
+  EXPECT_TRUE(WaitUntil([&] { return WindowIsAtScale(config, 192); }));
+  ExpectWindowAtScale(config, 192);
+  RECT outer{};
+  GetWindowRect(config, &outer);
+  EXPECT_TRUE(EqualRect(&outer, &suggested)) << outer.left << "," << outer.top << " " << outer.right << ","
+                                             << outer.bottom;
+  EXPECT_TRUE(Checked(config, 3));
+  RECT plateAfter{};
+  GetWindowRect(bar.Plate(), &plateAfter);
+  EXPECT_TRUE(EqualRect(&plateAfter, &plateBefore));
+}
+
 TEST_F(ProgramConfigTest, AutostartMakesAShortcutToTheProgramAndClearingItDeletesIt) {
   BarProcess bar("config-autostart", nullptr);
   HWND config = Open(bar);

@@ -125,4 +125,23 @@ TEST(ProgramScaleTest, ChangedScaleLaysTheBarOutAgainWithSharpIcons) {
   EXPECT_EQ(bar.WaitForExit(), 0u);
 }
 
+// A free bar that straddles two displays and reaches the one of another
+// scale takes the place that the system suggests with the report, so that it
+// stays on that display at its new size rather than flipping back.
+TEST(ProgramScaleTest, FreeBarTakesThePlaceTheSystemSuggests) {
+  const std::string settings = "FensterPos = 5\r\nX = 300\r\nY = 200\r\n[Items]\r\n0 = C:\\windows\\notepad.exe\r\n";
+  BarProcess bar("scale-suggested-place", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({300, 200, 357, 242}));
+  // A grip of 23 and one cell of 63 at 144 DPI.
+  const RECT suggested{250, 180, 336, 243};
+  const DpiChangeReport report(bar.ProcessId(), suggested);
+  ASSERT_TRUE(report.Post(bar.Plate(), 144));
+  EXPECT_TRUE(bar.WaitForPlace(suggested));
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(), 0u);
+  const std::string saved = ReadFileBytes(bar.SettingsFilePath());
+  EXPECT_NE(saved.find("X = 250\r\nY = 180\r\n"), std::string::npos) << saved;
+}
+
 }  // namespace

@@ -332,3 +332,23 @@ DisplayDpiSetting::~DisplayDpiSetting() {
   }
   RegCloseKey(key);
 }
+
+DpiChangeReport::DpiChangeReport(DWORD process, const RECT& suggested) {
+  process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+  if (!process_) return;
+  rectangle_ = VirtualAllocEx(process_, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (rectangle_ && !WriteProcessMemory(process_, rectangle_, &suggested, sizeof suggested, nullptr)) {
+    VirtualFreeEx(process_, rectangle_, 0, MEM_RELEASE);
+    rectangle_ = nullptr;
+  }
+}
+
+DpiChangeReport::~DpiChangeReport() {
+  if (rectangle_) VirtualFreeEx(process_, rectangle_, 0, MEM_RELEASE);
+  if (process_) CloseHandle(process_);
+}
+
+bool DpiChangeReport::Post(HWND window, int dpi) const {
+  return rectangle_ &&
+         PostMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(rectangle_)) != 0;
+}

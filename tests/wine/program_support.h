@@ -130,6 +130,22 @@ class DisplayDpiSetting {
   bool set = false;
 };
 
+// WM_DPICHANGED as the system sends it, which Wine never does: its rectangle
+// lives in the receiving program's memory for as long as this lives.
+class DpiChangeReport {
+ public:
+  DpiChangeReport(DWORD process, const RECT& suggested);
+  ~DpiChangeReport();
+  DpiChangeReport(const DpiChangeReport&) = delete;
+  DpiChangeReport& operator=(const DpiChangeReport&) = delete;
+  // Posts the report of the DPI to the window; false when it could not.
+  bool Post(HWND window, int dpi) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  void* rectangle_ = nullptr;
+};
+
 struct Screenshot {
   int width = 0;
   int height = 0;
