@@ -31,6 +31,7 @@ void ResetProgramState() {
   ResetDropState();
   ResetTooltipState();
   ResetPrefsFile();
+  ResetSaveState();
   ResetColourButtonState();
   ReleaseFileClaim();
 }
@@ -42,6 +43,7 @@ bool StartUpProgram() {
   // A second bar on the same file would, at its exit, wipe out the entries
   // the first one gained.
   if (!ClaimFile(SettingsFilePath())) return false;
+  RestoreSettingsFile();
   ReadDisplayDpi();
   LoadTooltipFont();
   DecodeFolderIcon();
