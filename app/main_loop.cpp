@@ -15,6 +15,7 @@
 #include "interaction/drop.h"
 #include "interaction/launch.h"
 #include "platform/windows_values.h"
+#include "settings/persistence.h"
 #include "settings/settings.h"
 
 namespace {
@@ -46,6 +47,7 @@ void DispatchEvent(const Event& event) {
     case EventCloseRequest: HandleCloseRequest(event.window); break;
     case EventTimer:
       if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
+      if (event.number == SaveTimer) SaveItemsWhenDue();
       break;
     case MessageLeftButtonDown: GripDrag(); break;
     case MessageLeftButtonUp:
@@ -57,7 +59,10 @@ void DispatchEvent(const Event& event) {
     case MessageRightButtonUp: OpenContextMenu(); break;
     case EventMenu: HandleMenuCommand(event.number); break;
     case EventGadget: HandleGadgetEvent(event.number); break;
-    case EventWindowDrop: HandleDrop(event.dropText, event.dropX, event.dropY); break;
+    case EventWindowDrop:
+      HandleDrop(event.dropText, event.dropX, event.dropY);
+      SaveItemsSoon();
+      break;
     case EventDisplayScale: ChangeDisplayScale(event); break;
     default: break;
   }

@@ -32,6 +32,7 @@ void ResetProgramState() {
   ResetDropState();
   ResetTooltipState();
   ResetPrefsFile();
+  ResetSaveState();
   ResetColourButtonState();
   ResetConfigWindowState();
   ReleaseFileClaim();
@@ -44,6 +45,7 @@ bool StartUpProgram() {
   // A second bar on the same file would, at its exit, wipe out the entries
   // the first one gained.
   if (!ClaimFile(SettingsFilePath())) return false;
+  RestoreSettingsFile();
   ReadDisplayDpi();
   LoadTooltipFont();
   DecodeFolderIcon();

@@ -13,6 +13,7 @@ constexpr int IconCanvas = 0;    // gadget filling IconWindow
 constexpr int TooltipCanvas = 18;  // gadget of the name balloon's box
 constexpr int RepaintTimer = 1;  // of BackWindow
 constexpr int RepaintPeriodMilliseconds = 500;
+constexpr int SaveTimer = 2;  // of BackWindow, while a save of the entries waits
 
 constexpr std::uint32_t KeyColour = 0xFF00FF;
 // Lengths of a 96-DPI screen; bar/scale.h scales them to the display.

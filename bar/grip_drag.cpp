@@ -3,6 +3,7 @@
 #include "bar/geometry.h"
 #include "bar/scale.h"
 #include "platform/gui.h"
+#include "settings/persistence.h"
 #include "settings/settings.h"
 
 namespace {
@@ -23,4 +24,5 @@ void GripDrag() {
   EnableGadget(IconCanvas, false);
   RunSystemMoveLoop(BackWindow);
   EnableGadget(IconCanvas, true);
+  SaveItemsSoon();
 }

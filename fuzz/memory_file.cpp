@@ -87,15 +87,26 @@ bool AppendToFile(FileHandle file, std::string_view bytes) {
 
 bool FlushFile(FileHandle file) { return FileBehind(file) != nullptr; }
 
-bool ReplaceFileWith(const std::string& path, const std::string& replacement) {
-  const auto found = memory.files.find(path);
-  const auto moved = memory.files.find(replacement);
+bool RenameFileOver(const std::string& from, const std::string& to) {
+  const auto moved = memory.files.find(from);
+  const auto found = memory.files.find(to);
   if (moved == memory.files.end() || (found != memory.files.end() && found->second.readOnly)) return false;
-  const std::string bytes = std::move(moved->second.bytes);
+  MemoryFile file = std::move(moved->second);
   memory.files.erase(moved);
-  memory.files[path].bytes = bytes;
+  memory.files[to] = std::move(file);
   return true;
 }
+
+// Without a backup: the fuzzer looks at the settings file only.
+ReplaceOutcome ReplaceFileOnce(const std::string& path, const std::string& replacement, const std::string&) {
+  const auto found = memory.files.find(path);
+  if (found != memory.files.end() && found->second.readOnly) return ReplaceOutcome::ReadOnly;
+  return RenameFileOver(replacement, path) ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
+}
+
+bool FileExistsAt(const std::string& path) { return memory.files.contains(path); }
+
+void PauseBeforeRetry() {}
 
 void CloseFile(FileHandle file) { memory.handles.erase(file.value); }
 

@@ -62,6 +62,7 @@ void RemoveTargetItem() {
   if (target < 0 || target >= ItemCount()) return;
   RemoveItem(target);
   LayoutBar();
+  SaveItemsSoon();
 }
 
 // The window shows what the settings file holds, not what was changed in an

@@ -1,7 +1,8 @@
 // The settings file's handle: opening with the sharing modes of the settings
-// reader and one read of the whole content; and what a save needs to put a
-// new content in place without ever leaving a torn file: a new file written
-// beside it, flushed to the disk, and put in place in one step.
+// reader and one read of the whole content; and the steps a save takes to put
+// a new content in place without ever leaving a torn file: a new file written
+// beside it, flushed to the disk, then the system's replace, whose outcome
+// the caller reads from the names that stand afterwards.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +36,31 @@ bool AppendToFile(FileHandle file, std::string_view bytes);
 // it survives a power cut.
 bool FlushFile(FileHandle file);
 
-// Puts the closed file `replacement` in place of the file at `path` in one
-// step, keeping that file's attributes, security and creation time; where no
-// file is there, renames it into place. A file with the read-only attribute
-// is never replaced. Where another program holds the file for a moment, the
-// replace is tried again for about a second. False when nothing changed.
-bool ReplaceFileWith(const std::string& path, const std::string& replacement);
+// What one replace (ReplaceFileA) left.
+enum class ReplaceOutcome {
+  Replaced,      // the new content stands at the path, the old one under the backup name
+  ReadOnly,      // the file at the path has the read-only attribute: nothing changed
+  NotSupported,  // the volume refuses the call as such (a network share): nothing changed
+  Failed,        // another program holds a file, or a step failed; as the error's
+                 // documentation says, the old file may stand under the backup name
+                 // or be gone, the new one always keeps its name
+};
+
+// One try to put the closed file `replacement` in place of the file at
+// `path`, keeping that file's attributes, security and creation time, with
+// the old file under the name `backup` afterwards.
+ReplaceOutcome ReplaceFileOnce(const std::string& path, const std::string& replacement, const std::string& backup);
+
+// Renames a closed file, over one of the target name that is there
+// (MoveFileEx with MOVEFILE_REPLACE_EXISTING, written through). A target
+// with the read-only attribute is never replaced. False when nothing changed.
+bool RenameFileOver(const std::string& from, const std::string& to);
+
+bool FileExistsAt(const std::string& path);
+
+// The wait before a file step is tried again, for a file that another
+// program (an indexer, a virus scanner) holds for a moment.
+void PauseBeforeRetry();
 
 void CloseFile(FileHandle file);
 

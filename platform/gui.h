@@ -106,8 +106,10 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags);
 int ForegroundWindow();
 void BringToForeground(int window);
 
-// Timer `timer` of a window: an EventTimer every periodMilliseconds.
+// Timer `timer` of a window: an EventTimer every periodMilliseconds. Adding
+// a timer the window has already starts its period anew (SetTimer).
 void AddWindowTimer(int window, int timer, int periodMilliseconds);
+void RemoveWindowTimer(int window, int timer);
 
 // The next event: first those the runtime has queued, then the thread's next
 // message, waiting at most timeoutMilliseconds. EventNone when none came.

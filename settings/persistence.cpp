@@ -7,6 +7,7 @@
 #include "platform/gui.h"
 #include "platform/environment.h"
 #include "settings/prefs_file.h"
+#include "settings/prefs_replace.h"
 
 namespace {
 
@@ -53,8 +54,27 @@ void LoadItems() {
   PrefsClose();
 }
 
-void SaveItems() {
-  if (!PrefsOpen(SettingsFilePath())) return;
+SaveState saveState;
+
+void ResetSaveState() { saveState = SaveState{}; }
+
+namespace {
+
+// The one place where a failed save reaches the user: the bar's balloon
+// shows saveState.notice, once for each row of failures.
+void ReportSaveFailure() {
+  ++saveState.failureNotices;
+  saveState.notice = SaveFailedNotice;
+}
+
+bool NoteSaveResult(bool saved) {
+  if (!saved && !saveState.failing) ReportSaveFailure();
+  saveState.failing = !saved;
+  return saved;
+}
+
+bool WriteItems() {
+  if (!PrefsOpen(SettingsFilePath())) return false;
   Rect plate = WindowRect(BackWindow);
   PrefsWriteInt(SettingsKey::X, plate.left);
   PrefsWriteInt(SettingsKey::Y, plate.top);
@@ -63,7 +83,18 @@ void SaveItems() {
   while (PrefsSelectGroup("Items")) PrefsRemoveGroup("Items");
   ResetCursor();
   while (const BarItem* item = NextItem()) PrefsWriteString(std::to_string(CurrentIndex()), item->Path);
-  PrefsClose();
+  return PrefsClose();
+}
+
+}  // namespace
+
+bool SaveItems() { return NoteSaveResult(WriteItems()); }
+
+void SaveItemsSoon() { AddWindowTimer(BackWindow, SaveTimer, SaveDelayMilliseconds); }
+
+void SaveItemsWhenDue() {
+  RemoveWindowTimer(BackWindow, SaveTimer);
+  SaveItems();
 }
 
 void SaveItemsAtSessionEnd() {
@@ -77,6 +108,7 @@ void SaveItemsAtSessionEnd() {
 void EnsureSettingsFile() {
   if (SettingsFileOpens()) return;
   CreateFolder(SettingsFolderPath());
-  PrefsCreate(SettingsFilePath());
-  PrefsClose();
+  PrepareForSave(SettingsFilePath());
 }
+
+void RestoreSettingsFile() { RestoreSettingsFile(SettingsFilePath()); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "settings/prefs_replace.h"
 #include "settings/prefs_lines.h"
 #include "settings/prefs_text.h"
 #include "settings/prefs_utf8.h"
@@ -97,12 +98,6 @@ void ParseContent() {
   state.lines = ParsePrefsLines(data);
 }
 
-// The new content goes to a file beside the settings file, which then takes
-// its place in one step: a save that stops anywhere leaves the old file or
-// the new one, never a mix. A leftover of a save that was cut off is never
-// read; the next save empties and reuses it.
-std::string ReplacementPath(const std::string& path) { return path + ".new"; }
-
 constexpr std::size_t WriteChunk = 64 * 1024;
 
 bool WriteReplacement(const std::string& path, std::string_view bytes) {
@@ -117,14 +112,20 @@ bool WriteReplacement(const std::string& path, std::string_view bytes) {
   return written;
 }
 
-void WriteBack() {
+// The new content goes to a file beside the settings file, which then takes
+// its place (see prefs_replace.h). A leftover of a save that was cut off while
+// the settings file stood is never read; the next save empties and reuses it.
+bool WriteBack() {
   const std::string replacement = ReplacementPath(state.path);
-  const bool written = WriteReplacement(replacement, SerialisePrefsLines(state.lines, state.utf8));
+  const bool written = PrepareForSave(state.path) &&
+                       WriteReplacement(replacement, SerialisePrefsLines(state.lines, state.utf8));
   // Held until now, so that no one else wrote it meanwhile; the replace
   // needs it free.
   if (state.file.value) CloseFile(state.file);
   state.file = {};
-  if (!written || !ReplaceFileWith(state.path, replacement)) DeleteFileAt(replacement);
+  const ReplaceResult result = written ? PutReplacementInPlace(state.path) : ReplaceResult::Unchanged;
+  if (result == ReplaceResult::Unchanged && FileExistsAt(state.path)) DeleteFileAt(replacement);
+  return result == ReplaceResult::Replaced;
 }
 
 void AppendPendingHeader() {
@@ -183,9 +184,10 @@ bool PrefsCreate(const std::string& path) {
   return state.file.value != 0;
 }
 
-void PrefsClose() {
-  if (state.modified && !state.readOnly) WriteBack();
+bool PrefsClose() {
+  const bool kept = !state.modified || (!state.readOnly && WriteBack());
   ResetPrefsFile();
+  return kept;
 }
 
 void ResetPrefsFile() {

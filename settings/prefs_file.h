@@ -17,8 +17,10 @@ bool PrefsOpen(const std::string& path);
 bool PrefsCreate(const std::string& path);
 
 // Writes the file back when anything changed, then forgets it. The new
-// content replaces the file in one step, so the file is never torn.
-void PrefsClose();
+// content replaces the file so that a whole copy stands at every moment.
+// False when changes were made that the file did not take (a read-only
+// file, a full disk, a file that could not be replaced).
+bool PrefsClose();
 
 // An empty name selects the group before the first header. A missing group
 // becomes pending: it gets its header with the first write.

@@ -27,6 +27,7 @@
 #include "platform/file.h"
 #include "platform/gui.h"
 #include "settings/persistence.h"
+#include "settings/prefs_replace.h"
 #include "settings/settings.h"
 
 namespace {
@@ -87,13 +88,13 @@ void RewriteInPlace(const std::string& path, const std::string& bytes) {
 
 // The save's write as the settings file's writer makes it.
 void WriteBeside(const std::string& path, const std::string& bytes, bool flush) {
-  const std::string replacement = path + ".new";
+  const std::string replacement = ReplacementPath(path);
   const FileHandle file = CreateEmptyFile(replacement);
   constexpr std::size_t chunk = 64 * 1024;
   for (std::size_t at = 0; at < bytes.size(); at += chunk) AppendToFile(file, std::string_view(bytes).substr(at, chunk));
   if (flush) FlushFile(file);
   CloseFile(file);
-  ReplaceFileWith(path, replacement);
+  PutReplacementInPlace(path);
 }
 
 void Measure(const char* name, std::size_t foreignBytes, int rounds) {

@@ -30,7 +30,12 @@ struct SimFileState {
   int faultAt = 0;
   FileFault fault = FileFault::Fails;
   std::vector<std::string> operations;
+  ReplaceFailure replaceFailure = ReplaceFailure::None;
+  bool renamesFail = false;
 };
+
+// Between the tries of a step that another program holds up.
+constexpr int RetryPauseMilliseconds = 25;
 
 SimFileState simFiles;
 
@@ -85,6 +90,10 @@ void SimulateFileFault(int operation, FileFault fault) {
   simFiles.fault = fault;
   simFiles.operations.clear();
 }
+
+void SimulateReplaceFailure(ReplaceFailure failure) { simFiles.replaceFailure = failure; }
+
+void SimulateRenameFailures(bool on) { simFiles.renamesFail = on; }
 
 const std::vector<std::string>& SimFileOperations() { return simFiles.operations; }
 
@@ -152,17 +161,59 @@ bool FlushFile(FileHandle file) {
   return false;
 }
 
-bool ReplaceFileWith(const std::string& windowsPath, const std::string& windowsReplacement) {
+// ReplaceFile with a backup name: the old file goes to the backup name, then
+// the new one to the file's name. A failure set by the test leaves the names
+// as the documentation of its error says.
+ReplaceOutcome ReplaceFileOnce(const std::string& windowsPath, const std::string& windowsReplacement,
+                               const std::string& windowsBackup) {
   const std::string path = SimHostPath(windowsPath);
+  const std::string replacement = SimHostPath(windowsReplacement);
+  const std::string backup = SimHostPath(windowsBackup);
   std::error_code error;
-  if (std::filesystem::exists(path, error) && !IsWritable(path)) return false;
-  const auto fault = FaultMet("replace " + NameOf(path));
-  if (fault == FileFault::Fails) return false;
+  // Windows refuses to replace a folder (ERROR_ACCESS_DENIED).
+  if (!std::filesystem::is_regular_file(path, error)) return ReplaceOutcome::Failed;
+  if (!IsWritable(path)) return ReplaceOutcome::ReadOnly;
+  const auto fault = FaultMet("replace " + NameOf(path) + " by " + NameOf(replacement) + ", backup " + NameOf(backup));
+  if (fault == FileFault::Fails) return ReplaceOutcome::Failed;
   if (fault == FileFault::CutOff) EndProcess();
-  std::filesystem::rename(SimHostPath(windowsReplacement), path, error);
+  switch (simFiles.replaceFailure) {
+    case ReplaceFailure::None: break;
+    case ReplaceFailure::OldNotRemoved:
+    case ReplaceFailure::NewNotMoved: return ReplaceOutcome::Failed;
+    case ReplaceFailure::NewNotMovedOldGone: std::filesystem::remove(path, error); return ReplaceOutcome::Failed;
+    case ReplaceFailure::NewNotMovedOldAway:
+      std::filesystem::rename(path, backup, error);
+      return ReplaceOutcome::Failed;
+    case ReplaceFailure::NotSupported: return ReplaceOutcome::NotSupported;
+    case ReplaceFailure::CutBetweenSteps:
+      std::filesystem::rename(path, backup, error);
+      EndProcess();
+  }
+  std::filesystem::rename(path, backup, error);
+  if (!error) std::filesystem::rename(replacement, path, error);
+  if (fault == FileFault::CutOffAfter) EndProcess();
+  return error ? ReplaceOutcome::Failed : ReplaceOutcome::Replaced;
+}
+
+bool RenameFileOver(const std::string& windowsFrom, const std::string& windowsTo) {
+  const std::string from = SimHostPath(windowsFrom);
+  const std::string to = SimHostPath(windowsTo);
+  std::error_code error;
+  if (std::filesystem::exists(to, error) && !IsWritable(to)) return false;
+  const auto fault = FaultMet("rename " + NameOf(from) + " to " + NameOf(to));
+  if (fault == FileFault::Fails || simFiles.renamesFail) return false;
+  if (fault == FileFault::CutOff) EndProcess();
+  std::filesystem::rename(from, to, error);
   if (fault == FileFault::CutOffAfter) EndProcess();
   return !error;
 }
+
+bool FileExistsAt(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(SimHostPath(path), error);
+}
+
+void PauseBeforeRetry() { Sim().now += RetryPauseMilliseconds; }
 
 void CloseFile(FileHandle file) { simFiles.open.erase(file.value); }
 
@@ -170,6 +221,11 @@ void CloseFile(FileHandle file) { simFiles.open.erase(file.value); }
 // of that path too.
 bool DeleteFileAt(const std::string& path) {
   const bool wasLink = Sim().shellLinks.erase(path) > 0;
+  const auto fault = FaultMet("delete " + NameOf(SimHostPath(path)));
+  if (fault == FileFault::Fails) return wasLink;
+  if (fault == FileFault::CutOff) EndProcess();
   std::error_code error;
-  return std::filesystem::remove(SimHostPath(path), error) || wasLink;
+  const bool deleted = std::filesystem::remove(SimHostPath(path), error);
+  if (fault == FileFault::CutOffAfter) EndProcess();
+  return deleted || wasLink;
 }

@@ -186,7 +186,12 @@ void BringToForeground(int window) {
 
 void AddWindowTimer(int window, int timer, int periodMilliseconds) {
   if (!FindWindow(window) || periodMilliseconds <= 0) return;
+  RemoveWindowTimer(window, timer);
   Sim().timers.push_back({window, timer, periodMilliseconds, Sim().now + periodMilliseconds});
+}
+
+void RemoveWindowTimer(int window, int timer) {
+  std::erase_if(Sim().timers, [&](const SimTimer& held) { return held.window == window && held.timer == timer; });
 }
 
 Event WaitForEvent(int timeoutMilliseconds) {

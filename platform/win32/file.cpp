@@ -1,6 +1,6 @@
 // The file layer over the Windows API: the settings file is held with the
-// sharing modes its reader asks for and read in one piece; a save writes a
-// new file beside it and puts that in its place.
+// sharing modes its reader asks for and read in one piece; the steps of a
+// save that puts a new file in its place.
 #include <windows.h>
 
 #include <new>
@@ -69,49 +69,55 @@ bool FlushFile(FileHandle file) { return FlushFileBuffers(HandleOf(file)) != FAL
 
 namespace {
 
-// How long a replace waits for a file that another program (an indexer, a
-// virus scanner) holds for a moment.
-constexpr DWORD ReplaceWaitMilliseconds = 1000;
-constexpr DWORD ReplaceRetryMilliseconds = 25;
+constexpr DWORD RetryPauseMilliseconds = 25;
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// Errors of a file that someone else holds open, or that is being deleted
-// (Wine's rename over a file that is open gives ERROR_ACCESS_DENIED).
-bool IsBusy(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
-         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+// Errors of a file that another program holds open or is deleting, and the
+// replace's own errors of a step that failed (ERROR_UNABLE_TO_REMOVE_REPLACED,
+// ERROR_UNABLE_TO_MOVE_REPLACEMENT, ERROR_UNABLE_TO_MOVE_REPLACEMENT_2).
+// Anything else is a volume that does not take the call.
+ReplaceOutcome OutcomeOf(DWORD error) {
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2: return ReplaceOutcome::Failed;
+    default: return ReplaceOutcome::NotSupported;
+  }
 }
 
-// One try. Wine's ReplaceFile deletes the old file before it moves the new
-// one in, so a process ended between the two would leave no file; its rename
-// over an existing file is one step, and like the replace on Windows it
-// refuses a file that is open.
-bool ReplaceOnce(const std::string& path, const std::string& replacement) {
-  if (!FileExists(path)) return MoveFileExA(replacement.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
-  if (RunsUnderWine()) {
-    return MoveFileExA(replacement.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-  }
-  return ReplaceFileA(path.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                      nullptr) != FALSE;
+bool MoveOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+// Wine workaround: Wine's ReplaceFileA deletes the old file before it moves
+// the new one in, so a process ended between the two would leave neither
+// name. Its rename over an existing file is one step, and like the replace
+// on Windows it refuses a file that is open; no backup is needed for it.
+ReplaceOutcome RenameUnderWine(const std::string& path, const std::string& replacement) {
+  return MoveOver(replacement, path) ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
 }
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, const std::string& replacement) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (HasReadOnlyAttribute(path)) return false;
-    if (ReplaceOnce(path, replacement)) return true;
-    const DWORD error = GetLastError();
-    // Without a backup name, a replace that could not move the new file in
-    // has removed the old one: the next try renames the new one into place,
-    // whatever the time, since it is now the only copy.
-    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !FileExists(path)) continue;
-    if (!IsBusy(error) || GetTickCount() - start >= ReplaceWaitMilliseconds) return false;
-    Sleep(ReplaceRetryMilliseconds);
+ReplaceOutcome ReplaceFileOnce(const std::string& path, const std::string& replacement, const std::string& backup) {
+  if (HasReadOnlyAttribute(path)) return ReplaceOutcome::ReadOnly;
+  if (RunsUnderWine()) return RenameUnderWine(path, replacement);
+  if (ReplaceFileA(path.c_str(), replacement.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                   nullptr)) {
+    return ReplaceOutcome::Replaced;
   }
+  return OutcomeOf(GetLastError());
 }
+
+bool RenameFileOver(const std::string& from, const std::string& to) {
+  return !HasReadOnlyAttribute(to) && MoveOver(from, to);
+}
+
+bool FileExistsAt(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void PauseBeforeRetry() { Sleep(RetryPauseMilliseconds); }
 
 void CloseFile(FileHandle file) { CloseHandle(HandleOf(file)); }
 

@@ -231,6 +231,10 @@ void AddWindowTimer(int window, int timer, int periodMilliseconds) {
   SetTimer(hwnd, static_cast<UINT_PTR>(timer), static_cast<UINT>(periodMilliseconds), nullptr);
 }
 
+void RemoveWindowTimer(int window, int timer) {
+  if (HWND hwnd = WindowHandle(window)) KillTimer(hwnd, static_cast<UINT_PTR>(timer));
+}
+
 void RunSystemMoveLoop(int window) {
   if (HWND hwnd = WindowHandle(window)) SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
   ForgetPassCursor();

@@ -12,8 +12,10 @@
 // - an exit, or a session end after which the system ends the process, keeps
 //   the entries for the next start; while the settings file is read-only it
 //   keeps nothing, and the next start shows the entries of the last save the
-//   file took. The look the bar starts with follows the same rule. A killed
-//   program keeps nothing of its run: the next start shows the last save.
+//   file took. The look the bar starts with follows the same rule;
+// - a second after each drop or removal, the entries are saved as they stand,
+//   so a program killed after it keeps them; while the settings file is
+//   read-only that save keeps nothing either.
 // Every sequence runs from a seed of its own; a failure prints the seed and
 // the steps. VORLIX_MODEL_SEED=<seed> runs that one sequence alone.
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include "platform/gadgets.h"
 #include "platform/sim/file_faults.h"
 #include "platform/windows_values.h"
+#include "settings/persistence.h"
 
 namespace {
 
@@ -117,6 +120,7 @@ class ModelTest : public ConfigProgramTest {
   void ChooseStep();
   void Drop();
   void Remove();
+  void WaitForTheSave();
   void Configure(bool apply);
   void Quit();
   void EndSession(bool cancelled);
@@ -272,6 +276,13 @@ void ModelTest::Drop() {
   std::vector<std::u16string> heldBySystem;
   for (const std::string& name : dropped) heldBySystem.push_back(SimLatin1Name(name));
   stages.push_back([heldBySystem, x, y] { SimDropFiles(BackWindow, {heldBySystem, true, DropEffectCopy, x, y}); });
+  WaitForTheSave();
+}
+
+// The time after a change in which the bar saves it.
+void ModelTest::WaitForTheSave() {
+  model.Save();
+  stages.push_back([] { Sim().now += SaveDelayMilliseconds; });
 }
 
 void ModelTest::Remove() {
@@ -292,6 +303,7 @@ void ModelTest::Remove() {
   });
   // Away from the bar, so that no later step finds it hovered.
   stages.push_back([] { SimMoveMouse(-10000, -10000); });
+  WaitForTheSave();
 }
 
 // Opens the configuration window, sets every gadget, and applies with

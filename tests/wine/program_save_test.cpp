@@ -1,9 +1,11 @@
 // The settings file against the real program when things go wrong: the
-// program killed in the middle of its exit save, and a second start while a
-// bar runs on the same file.
+// program killed in the middle of its exit save or a few seconds after a
+// drop, a start that finds only the copy an unfinished save left, and a
+// second start while a bar runs on the same file.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "program_support.h"
@@ -90,6 +92,56 @@ TEST(ProgramSaveTest, SecondStartOnTheSameSettingsFileEndsAtOnce) {
   EXPECT_EQ(ReadFileBytes(path),
             "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
             "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+}
+
+// A save stopped between the steps of its replace leaves no settings file,
+// but its whole new file or the old one under the backup name. The start puts
+// it in place and shows its two entries; its exit saves over it and leaves
+// nothing beside it.
+TEST(ProgramSaveTest, StartWithOnlyTheCopyOfAnUnfinishedSaveShowsItsEntries) {
+  for (const char* suffix : {".new", ".bak"}) {
+    SCOPED_TRACE(suffix);
+    BarProcess bar(std::string("only-copy") + suffix, &Before);
+    const std::string path = bar.SettingsFilePath(), copy = path + suffix;
+    ASSERT_TRUE(MoveFileA(path.c_str(), copy.c_str()));
+    ASSERT_TRUE(bar.Start());
+    EXPECT_TRUE(bar.WaitForPlace(TopTwo)) << "the start does not show the copy's two entries";
+    PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(bar.WaitForExit(10000), 0u);
+    EXPECT_EQ(ReadFileBytes(path),
+              "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
+              "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+    EXPECT_FALSE(FileExists(copy));
+  }
+}
+
+// A user drops a file on the bar, and a few seconds later the bar is ended
+// from outside, as the task manager does: the next start shows the entry.
+TEST(ProgramSaveTest, EntryDroppedSecondsBeforeAKillIsThereAtTheNextStart) {
+  BarProcess bar("killed-after-drop", &Before);
+  const std::string path = bar.SettingsFilePath(), dropped = bar.AppData() + "\\liste.txt";
+  std::ofstream(dropped) << "text";
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace(TopTwo));
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_COPY, {WideText(dropped)});
+  ASSERT_TRUE(source.WindowShown());
+  ASSERT_TRUE(source.DragTo(960, 21));
+  ASSERT_EQ(source.FinalResult(), "1\n");
+  constexpr RECT TopThree{897, 0, 1023, 42};
+  ASSERT_TRUE(bar.WaitForPlace(TopThree)) << "the drop did not reach the bar";
+  const DWORD dropShown = GetTickCount();
+  const std::string saved = "[Items]\r\n0 = C:\\a.exe\r\n1 = " + dropped + "\r\n2 = D:\\Daten\r\n";
+  EXPECT_TRUE(WaitUntil([&] { return SharedFileBytes(path).ends_with(saved); }, 5000))
+      << "no save after the drop: " << SharedFileBytes(path);
+  EXPECT_LT(GetTickCount() - dropShown, 3000u) << "the save came long after the drop";
+  ASSERT_TRUE(bar.Kill());
+
+  BarProcess next(bar.AppData());
+  ASSERT_TRUE(next.Start());
+  EXPECT_TRUE(next.WaitForPlace(TopThree)) << "the next start does not show the dropped entry";
+  PostMessageA(next.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(next.WaitForExit(10000), 0u);
+  EXPECT_TRUE(ReadFileBytes(path).ends_with(saved));
 }
 
 }  // namespace
