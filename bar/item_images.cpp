@@ -3,8 +3,8 @@
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
-#include "bar/running_marks.h"
 #include "bar/scale.h"
+#include "platform/path_parts.h"
 #include "platform/windows_values.h"
 
 namespace {

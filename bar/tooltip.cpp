@@ -2,10 +2,10 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
-#include "bar/running_marks.h"
 #include "bar/scale.h"
 #include "platform/gadgets.h"
 #include "platform/gui.h"
+#include "platform/path_parts.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/shell.h"

@@ -16,6 +16,7 @@
 #include "bar/items.h"
 #include "bar/running_marks.h"
 #include "platform/image.h"
+#include "platform/path_parts.h"
 #include "platform/shell.h"
 #include "platform/win32/process_list.h"
 #include "platform/win32/system_view.h"
