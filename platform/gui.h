@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gadgets.h"
 #include "platform/region.h"
@@ -33,6 +34,9 @@ struct Event {
   // point relative to the top-left corner of the window's client area.
   std::string dropText;
   int dropX = 0, dropY = 0;
+  // Window drop: the full paths that the program cannot hold, as the system
+  // gives them.
+  std::vector<std::u16string> unheldNames;
 };
 
 struct Rect {

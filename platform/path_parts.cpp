@@ -1,9 +1,18 @@
 #include "platform/path_parts.h"
 
-std::string FilePart(const std::string& path) {
-  size_t separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? path : path.substr(separator + 1);
+namespace {
+
+template <class Text>
+Text FilePartOf(const Text& path, const typename Text::value_type* separators) {
+  const size_t separator = path.find_last_of(separators);
+  return separator == Text::npos ? path : path.substr(separator + 1);
 }
+
+}  // namespace
+
+std::string FilePart(const std::string& path) { return FilePartOf(path, "\\/"); }
+
+std::u16string FilePart(const std::u16string& path) { return FilePartOf(path, u"\\/"); }
 
 std::string FileExtension(const std::string& path) {
   const std::string name = FilePart(path);

@@ -5,5 +5,6 @@
 
 // The text after the last backslash or slash; all of it when it has none.
 std::string FilePart(const std::string& path);
+std::u16string FilePart(const std::u16string& path);
 // The file part's last "." and what follows; empty when it has no ".".
 std::string FileExtension(const std::string& path);
