@@ -171,23 +171,26 @@ TEST_F(PlatformShellTest, NamesFromWindowsAreHeldExactlyOrByTheirShortForm) {
 
 // Run under a double-byte code page (936, from LC_ALL=zh_CN.UTF-8), where a
 // Chinese character takes two bytes: MAX_PATH counts characters. A file in
-// the real System32 whose Sysnative path is 141 characters in 261 bytes is
-// reached through Sysnative by a 32-bit process.
+// the real System32 whose Sysnative path is 142 characters in 262 bytes is
+// reached through Sysnative by a 32-bit process. It lies in a folder, since
+// the host holds a name of at most 255 bytes of UTF-8.
 TEST_F(PlatformShellTest, PathLengthsCountCharactersOfADoubleByteCodePage) {
   if (GetACP() != 936) GTEST_SKIP() << "runs under code page 936; this process has " << GetACP();
-  const std::wstring name(120, L'\u4E2D');
-  const std::string ansi = Narrow(name);
-  EXPECT_EQ(ansi.size(), 240u);
-  EXPECT_EQ(CharacterCount(ansi), 120u);
-  EXPECT_EQ(CharacterCount("C:\\" + ansi), 123u);
+  const std::wstring part(60, L'\u4E2D'), folder = L"C:\\windows\\system32\\" + part;
+  const std::string ansi = Narrow(part + L"\\" + part);
+  EXPECT_EQ(ansi.size(), 241u);
+  EXPECT_EQ(CharacterCount(ansi), 121u);
   WithoutRedirection([&] {
-    CloseHandle(CreateFileW((L"C:\\windows\\system32\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                            nullptr));
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    CloseHandle(CreateFileW((folder + L"\\" + part).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   });
   const std::string path = "C:\\windows\\system32\\" + ansi;
   const bool wow64 = sizeof(void*) == 4;
   EXPECT_EQ(PathInShellView(path), wow64 ? "C:\\windows\\Sysnative\\" + ansi : path);
-  WithoutRedirection([&] { DeleteFileW((L"C:\\windows\\system32\\" + name).c_str()); });
+  WithoutRedirection([&] {
+    DeleteFileW((folder + L"\\" + part).c_str());
+    RemoveDirectoryW(folder.c_str());
+  });
 }
 
 TEST_F(PlatformShellTest, PathsUnderTheSystemFolderNameWhatTheShellSees) {
