@@ -3,6 +3,7 @@
 #include "app/display_scale.h"
 #include "app/loop_state.h"
 #include "bar/auto_hide.h"
+#include "bar/balloon_notice.h"
 #include "bar/geometry.h"
 #include "bar/grip_drag.h"
 #include "bar/hit_test.h"
@@ -48,6 +49,7 @@ void DispatchEvent(const Event& event) {
     case EventTimer:
       if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
       if (event.number == SaveTimer) SaveItemsWhenDue();
+      if (event.number == NoticeTimer) EndNoticeTime();
       break;
     case MessageLeftButtonDown: GripDrag(); break;
     case MessageLeftButtonUp:
@@ -60,7 +62,7 @@ void DispatchEvent(const Event& event) {
     case EventMenu: HandleMenuCommand(event.number); break;
     case EventGadget: HandleGadgetEvent(event.number); break;
     case EventWindowDrop:
-      HandleDrop(event.dropText, event.dropX, event.dropY);
+      HandleWindowDrop(event);
       SaveItemsSoon();
       break;
     case EventDisplayScale: ChangeDisplayScale(event); break;

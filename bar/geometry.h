@@ -12,8 +12,9 @@ constexpr int OwnerWindow = 10;  // hidden owner of the plate
 constexpr int IconCanvas = 0;    // gadget filling IconWindow
 constexpr int TooltipCanvas = 18;  // gadget of the name balloon's box
 constexpr int RepaintTimer = 1;  // of BackWindow
+constexpr int NoticeTimer = 2;   // of TooltipWindow, while it shows a notice
 constexpr int RepaintPeriodMilliseconds = 500;
-constexpr int SaveTimer = 2;  // of BackWindow, while a save of the entries waits
+constexpr int SaveTimer = 3;    // of BackWindow, while a save of the entries waits
 
 constexpr std::uint32_t KeyColour = 0xFF00FF;
 // Lengths of a 96-DPI screen; bar/scale.h scales them to the display.

@@ -3,8 +3,8 @@
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
-#include "bar/running_marks.h"
 #include "bar/scale.h"
+#include "platform/path_parts.h"
 #include "platform/windows_values.h"
 
 namespace {
@@ -16,9 +16,9 @@ constexpr std::uint32_t KeptAlpha = 200;
 // show another type. It is asked about by a short name with the same
 // extension instead, or with none when the extension alone is too long.
 std::string NameForShell(const std::string& path) {
-  if (path.size() < MaxPath) return path;
+  if (CharacterCount(path) < MaxPath) return path;
   const std::string extension = FileExtension(path);
-  return extension.size() + 1 < MaxPath ? "a" + extension : "a";
+  return CharacterCount(extension) + 1 < MaxPath ? "a" + extension : "a";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "bar/scale.h"
 #include "platform/gui.h"
 #include "platform/image.h"
+#include "platform/path_parts.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/windows_values.h"

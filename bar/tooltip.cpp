@@ -2,10 +2,10 @@
 
 #include "bar/geometry.h"
 #include "bar/item_list.h"
-#include "bar/running_marks.h"
 #include "bar/scale.h"
 #include "platform/gadgets.h"
 #include "platform/gui.h"
+#include "platform/path_parts.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -78,12 +78,35 @@ Region BalloonRegion(const TooltipPlacement& p, int boxWidth) {
                                      Scaled(6), Scaled(6))}};
 }
 
-void DrawBox(const std::string& text, int boxWidth) {
+template <class Text>
+void DrawBox(const Text& text, int boxWidth) {
   PixelView box = StartCanvasDrawing(TooltipCanvas);
   if (!box.pixels) return;
   FillRectangle(box, 0, 0, boxWidth, Scaled(BoxHeight), PixelFromColour(BalloonColour));
   DrawCanvasText(TooltipCanvas, tooltipState.font, Scaled(4), Scaled(3), text, TextColour);
   StopCanvasDrawing(TooltipCanvas);
+}
+
+// Text that cannot be measured leaves no box: the balloon is its arrow alone.
+template <class Text>
+int BoxWidthFor(const Text& text) {
+  int textWidth = 0;
+  return MeasureText(BackWindow, tooltipState.font, text, textWidth) ? textWidth + Scaled(8) : 0;
+}
+
+template <class Text>
+void OpenBalloonWith(const TooltipPlacement& p, int boxWidth, const Text& text) {
+  if (!OpenWindow(TooltipWindow, p.left, p.top, p.width, p.height, "", WindowBorderless | WindowInvisible,
+                  BackWindow)) {
+    return;
+  }
+  SetWindowRegion(TooltipWindow, BalloonRegion(p, boxWidth));
+  SetWindowBackgroundColour(TooltipWindow, BalloonColour);
+  // The balloon just opened is the window being filled.
+  if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, Scaled(BoxHeight)) != NoGadget) {
+    DrawBox(text, boxWidth);
+  }
+  ShowWindowCommand(TooltipWindow, ShowNormal);
 }
 
 }  // namespace
@@ -104,32 +127,27 @@ TooltipPlacement PlaceTooltip(const TooltipInput& input) {
   return placement;
 }
 
+int BalloonBoxWidth(const std::u16string& text) { return BoxWidthFor(text); }
+
+void OpenBalloon(const TooltipPlacement& placement, int boxWidth, const std::u16string& text) {
+  OpenBalloonWith(placement, boxWidth, text);
+}
+
 void ShowNameTooltip(int x, int y, const std::string& name) {
   const std::string text = TooltipText(name);
-  int textWidth = 0;
-  // Text that cannot be measured leaves no box: the balloon is its arrow alone.
-  const int boxWidth = MeasureText(BackWindow, tooltipState.font, text, textWidth) ? textWidth + Scaled(8) : 0;
+  const int boxWidth = BoxWidthFor(text);
   const BarItem& item = *CurrentItem();
   const Rect plate = WindowRect(BackWindow);
   const TooltipPlacement p = PlaceTooltip({settingsState.settings.FensterPos, plate.left, plate.top, item.DrawX,
                                            item.DrawY, IconSize(), boxWidth, DesktopWidth(), DesktopHeight(), x, y,
                                            DisplayDpi()});
-  if (!OpenWindow(TooltipWindow, p.left, p.top, p.width, p.height, "", WindowBorderless | WindowInvisible,
-                  BackWindow)) {
-    return;
-  }
-  SetWindowRegion(TooltipWindow, BalloonRegion(p, boxWidth));
-  SetWindowBackgroundColour(TooltipWindow, BalloonColour);
-  // The balloon just opened is the window being filled.
-  if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, Scaled(BoxHeight)) != NoGadget) {
-    DrawBox(text, boxWidth);
-  }
-  ShowWindowCommand(TooltipWindow, ShowNormal);
+  tooltipState.noticeHeld = false;
+  OpenBalloonWith(p, boxWidth, text);
 }
 
 void TooltipStep(int hit) {
   if (WindowExists(TooltipWindow)) {
-    if (hit == -1) CloseWindow(TooltipWindow);
+    if (hit == -1 && !tooltipState.noticeHeld) CloseWindow(TooltipWindow);
     return;
   }
   if (hit < 0) return;

@@ -10,6 +10,7 @@
 
 struct TooltipState {
   FontHandle font = NoFont;  // Tahoma, 10 points at the display's DPI
+  bool noticeHeld = false;   // the open balloon is a notice still within its time
 };
 
 extern TooltipState tooltipState;
@@ -42,10 +43,16 @@ struct TooltipPlacement {
 
 TooltipPlacement PlaceTooltip(const TooltipInput& input);
 
+// The box's width for a text, and opening the balloon with the text in its
+// box: what the notices of bar/balloon_notice.h show through.
+int BalloonBoxWidth(const std::u16string& text);
+void OpenBalloon(const TooltipPlacement& placement, int boxWidth, const std::u16string& text);
+
 // Opens the balloon for the current item of the list; x and y place it only
 // when the position mode has no side.
 void ShowNameTooltip(int x, int y, const std::string& name);
 
-// The main loop's rule: an open balloon stays until the mouse is over no icon;
-// with none open, the icon under the mouse gets one.
+// The main loop's rule: an open balloon stays until the mouse is over no icon
+// (a notice until then and its time has passed); with none open, the icon
+// under the mouse gets one.
 void TooltipStep(int hit);

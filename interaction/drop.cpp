@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "bar/balloon_notice.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
 #include "bar/layout.h"
-#include "bar/running_marks.h"
 #include "bar/scale.h"
+#include "platform/path_parts.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
 #include "settings/settings.h"
@@ -72,4 +73,26 @@ void HandleDrop(const std::string& dropText, int x, int y) {
     AddItem(path);
   }
   LayoutBar();
+}
+
+std::u16string UnheldNamesNotice(const std::vector<std::u16string>& names) {
+  constexpr size_t Listed = 3;
+  std::u16string text = u"Nicht aufgenommen, Name nicht darstellbar: ";
+  for (size_t k = 0; k < names.size() && k < Listed; ++k) {
+    if (k > 0) text += u", ";
+    text += FilePart(names[k]);
+  }
+  if (names.size() > Listed) {
+    const std::string more = std::to_string(names.size() - Listed);
+    text += u" und " + std::u16string(more.begin(), more.end()) + u" weitere";
+  }
+  return text;
+}
+
+void HandleWindowDrop(const Event& event) {
+  // The pointer stays where it let go, also when the new entries move the plate.
+  const Rect window = WindowRect(event.window);
+  HandleDrop(event.dropText, event.dropX, event.dropY);
+  if (event.unheldNames.empty()) return;
+  ShowBalloonNotice(UnheldNamesNotice(event.unheldNames), window.left + event.dropX, window.top + event.dropY);
 }

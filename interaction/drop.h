@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/gui.h"
 
 struct DropState {
   int insertionIndex = 0;  // of the last drop; kept for a position mode without an axis
@@ -23,3 +26,11 @@ bool IsShortcutName(const std::string& path);
 // at the drop point and so in front of the ones before it; a shortcut adds its
 // target. Then lays the bar out once.
 void HandleDrop(const std::string& dropText, int x, int y);
+
+// The notice for dropped names that the bar cannot hold: each file by its long
+// name, as the shell shows it, the first three of them and then how many more.
+std::u16string UnheldNamesNotice(const std::vector<std::u16string>& names);
+
+// A drop event: HandleDrop for the names the bar holds, then the notice for
+// the others in the balloon at the drop point.
+void HandleWindowDrop(const Event& event);

@@ -3,6 +3,7 @@
 #include "bar/hit_test.h"
 #include "bar/item_list.h"
 #include "platform/process.h"
+#include "platform/shell.h"
 #include "platform/windows_values.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool HidesAProgram(const std::string& text) { return text.find('"', 1) != std::s
 // takes long command lines safely, and what it cannot start stays unstarted.
 void StartProgram(const std::string& text) {
   if (HidesAProgram(text)) return;
-  if (StartProcess(CommandLineFor(text)) || text.size() >= MaxPath) return;
+  if (StartProcess(CommandLineFor(text)) || CharacterCount(text) >= MaxPath) return;
   ShellOpen(text, WorkingFolderFor(text));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gadgets.h"
 #include "platform/region.h"
@@ -44,6 +45,9 @@ struct Event {
   // scaling changed (WM_DPICHANGED): the outer rectangle that the system
   // suggests for the window at the new scale; empty for other reports.
   Rect suggested;
+  // Window drop: the full paths that the program cannot hold, as the system
+  // gives them.
+  std::vector<std::u16string> unheldNames;
 };
 
 constexpr int NoWindow = -1;

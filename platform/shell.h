@@ -37,6 +37,11 @@ bool IsFolder(const std::string& path);
 // The executable names of all running processes, as one snapshot gives them.
 std::vector<std::string> RunningProcessNames();
 
+// The text's length in characters of the ANSI code page, as MAX_PATH counts
+// them (UTF-16 units): fewer than its bytes under a double-byte or UTF-8 code
+// page.
+std::size_t CharacterCount(const std::string& text);
+
 // Upper case in the ANSI code page (CharUpperA).
 std::string UpperCaseAnsi(std::string text);
 

@@ -21,3 +21,8 @@ bool MeasureText(int window, FontHandle font, const std::string& text, int& widt
 // Draws the text on a canvas that is being drawn on, its top-left corner at
 // (x, y), in the colour (0x00BBGGRR) on a transparent background.
 void DrawCanvasText(int gadget, FontHandle font, int x, int y, const std::string& text, std::uint32_t colour);
+
+// The same for a text that the ANSI code page may not hold, such as a file's
+// long name: it reaches the system as UTF-16.
+bool MeasureText(int window, FontHandle font, const std::u16string& text, int& width);
+void DrawCanvasText(int gadget, FontHandle font, int x, int y, const std::u16string& text, std::uint32_t colour);

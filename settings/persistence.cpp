@@ -1,5 +1,6 @@
 #include "settings/persistence.h"
 
+#include "bar/balloon_notice.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
@@ -60,11 +61,13 @@ void ResetSaveState() { saveState = SaveState{}; }
 
 namespace {
 
-// The one place where a failed save reaches the user: the bar's balloon
-// shows saveState.notice, once for each row of failures.
+// The one place where a failed save reaches the user: a notice in the name
+// balloon at the middle of the bar, once for each row of failures.
 void ReportSaveFailure() {
   ++saveState.failureNotices;
   saveState.notice = SaveFailedNotice;
+  const Rect plate = WindowRect(BackWindow);
+  ShowBalloonNotice(saveState.notice, (plate.left + plate.right) / 2, (plate.top + plate.bottom) / 2);
 }
 
 bool NoteSaveResult(bool saved) {

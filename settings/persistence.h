@@ -28,12 +28,12 @@ void SaveItemsSoon();
 void SaveItemsWhenDue();
 
 // Told once for each row of failed saves, until a save succeeds again.
-constexpr const char* SaveFailedNotice = "Die Eintr\xE4" "ge konnten nicht gespeichert werden.";
+constexpr const char16_t* SaveFailedNotice = u"Die Einträge konnten nicht gespeichert werden.";
 
 struct SaveState {
   bool failing = false;     // the last save of the entries failed
   int failureNotices = 0;   // rows of failed saves told to the user
-  std::string notice;       // the text of the last one
+  std::u16string notice;    // the text of the last one
 };
 
 extern SaveState saveState;

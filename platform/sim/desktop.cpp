@@ -50,7 +50,8 @@ std::uint32_t SimCanvasColour(int gadget, int x, int y) {
 }
 
 std::string SimHostPath(const std::string& path) {
-  std::string host = path;
+  const bool fromCurrentDrive = path.size() > 1 && path[0] == '\\' && path[1] != '\\';
+  std::string host = fromCurrentDrive ? Sim().currentDriveRoot + path : path;
   for (char& c : host) {
     if (c == '\\') c = '/';
   }

@@ -23,7 +23,10 @@ std::uint32_t SimDropFiles(int window, const SimDrag& drag) {
   bool first = true;
   for (const std::u16string& name : drag.names) {
     const std::optional<std::string> held = SimNameFromWindows(name);
-    if (!held) continue;
+    if (!held) {
+      event.unheldNames.push_back(name);
+      continue;
+    }
     if (!std::exchange(first, false)) event.dropText += '\n';
     event.dropText += *held;
   }

@@ -17,9 +17,12 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
+// As on Windows, a value that names a folder the program cannot hold counts
+// as absent.
 std::string EnvironmentVariable(const std::string& name) {
   auto found = Sim().environment.find(UpperCase(name));
-  return found == Sim().environment.end() ? std::string() : found->second;
+  if (found == Sim().environment.end()) return {};
+  return SimNameFromWindows(SimUtf16Name(found->second)).value_or(std::string());
 }
 
 bool CreateFolder(const std::string& folder) {

@@ -44,7 +44,7 @@ std::uint32_t ReadLittleEndian(const std::uint8_t* at) {
 
 // Every call hands out an icon of its own, as the shell does.
 IconHandle ShellFileIcon(const std::string& path, int edge) {
-  if (path.size() >= MaxPath) return NoIcon;
+  if (CharacterCount(path) >= MaxPath) return NoIcon;
   const std::string extension = Extension(path);
   auto found = Sim().extensionIcons.find(extension);
   if (found == Sim().extensionIcons.end()) return NoIcon;
@@ -99,7 +99,9 @@ bool IsFolder(const std::string& path) {
 
 std::vector<std::string> RunningProcessNames() {
   ++Sim().processSnapshots;
-  return Sim().processes;
+  std::vector<std::string> names;
+  for (const std::u16string& path : Sim().processes) names.push_back(SimProgramName(path));
+  return names;
 }
 
 std::string UpperCaseAnsi(std::string text) {

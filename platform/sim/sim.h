@@ -64,6 +64,7 @@ struct SimGadget {
   bool hovered = false;
   bool drawable = true;
   std::vector<SimText> texts;  // drawn on a transparent background, in order
+  std::vector<std::u16string> wideTexts;  // the same for texts drawn as UTF-16
 };
 
 struct SimFont {
@@ -115,8 +116,20 @@ struct SimDesktop {
   WindowCallback callback = nullptr;
   int foreground = NoWindow;
   int moveLoopDeltaX = 0, moveLoopDeltaY = 0;  // what the next system move loop does
-  std::map<std::string, std::string> environment;  // names in upper case
+  // Names in upper case; the values as the system holds them, written in
+  // UTF-8, so that a value may hold what code page 1252 cannot.
+  std::map<std::string, std::string> environment;
+  // The host folder that stands for the root of the current drive; a test
+  // that reaches it sets it.
+  std::string currentDriveRoot;
   std::map<std::u16string, std::u16string> shortNames;  // a file's short form by its name
+  // The ANSI code page by which a text's characters are counted: 1252, 936
+  // (a byte from 0x81 on leads a pair) or 65001 (UTF-8). Names from the
+  // system are converted by 1252 whatever it says.
+  int ansiCodePage = 1252;
+  // Drives ("D:") whose volume makes no short names, as exFAT, ReFS and many
+  // volumes besides the system's: no name there has a short form.
+  std::set<std::u16string> volumesWithoutShortNames;
   std::vector<int> windowsThatFailToOpen;
 
   // The shell: the icons alive, the icon whose copies each file-name extension
@@ -131,7 +144,7 @@ struct SimDesktop {
   // is narrower than the edge wanted.
   std::map<std::string, std::vector<std::intptr_t>> largerExtensionIcons;
   std::vector<std::string> folders;
-  std::vector<std::string> processes;
+  std::vector<std::u16string> processes;  // each one's executable by its full path
   int processSnapshots = 0;
 
   // Menus: the texts of their entries, "-" for a separator; the item the user
@@ -214,6 +227,12 @@ std::uint32_t SimDropFiles(int window, const SimDrag& drag);
 // A name of the simulated system, whose ANSI code page is 1252, as the
 // program holds it; nothing when it cannot (platform/ansi_name.h).
 std::optional<std::string> SimNameFromWindows(const std::u16string& name);
+// A running program's executable name as the program reads it from the list:
+// the file name when it converts exactly, else the file part of the full
+// path's name under the rule.
+std::string SimProgramName(const std::u16string& path);
+// A name as the system holds it, from its UTF-8 form.
+std::u16string SimUtf16Name(const std::string& utf8);
 // Each byte becomes the character of its number: a name as the system holds
 // it, for bytes that mean the same in Latin-1 and in code page 1252.
 std::u16string SimLatin1Name(const std::string& bytes);
@@ -230,5 +249,6 @@ std::uint32_t SimCanvasColour(int gadget, int x, int y);
 void SimClaimFileElsewhere(const std::string& path);
 
 // The program's paths are Windows paths; on the host their backslashes are
-// folder separators too.
+// folder separators too, and a path from the root of the current drive ("\x")
+// lies under currentDriveRoot.
 std::string SimHostPath(const std::string& path);

@@ -16,13 +16,32 @@ FontHandle LoadFont(const std::string& face, int points, int dpi) {
   return font;
 }
 
-bool MeasureText(int window, FontHandle, const std::string& text, int& width) {
+namespace {
+
+// One character per byte of an ANSI text, one per unit of a UTF-16 one.
+template <class Text>
+bool MeasureAnyText(int window, const Text& text, int& width) {
   if (!Sim().windows.contains(window)) return false;
   width = SimCharacterWidth * static_cast<int>(text.size());
   return true;
 }
 
+}  // namespace
+
+bool MeasureText(int window, FontHandle, const std::string& text, int& width) {
+  return MeasureAnyText(window, text, width);
+}
+
 void DrawCanvasText(int gadget, FontHandle font, int x, int y, const std::string& text, std::uint32_t colour) {
   auto found = Sim().gadgets.find(gadget);
   if (found != Sim().gadgets.end()) found->second.texts.push_back({x, y, text, colour, font});
+}
+
+bool MeasureText(int window, FontHandle, const std::u16string& text, int& width) {
+  return MeasureAnyText(window, text, width);
+}
+
+void DrawCanvasText(int gadget, FontHandle, int, int, const std::u16string& text, std::uint32_t) {
+  auto found = Sim().gadgets.find(gadget);
+  if (found != Sim().gadgets.end()) found->second.wideTexts.push_back(text);
 }

@@ -22,21 +22,23 @@ bool OffersFileList(IDataObject* data) {
   return data && data->QueryGetData(&format) == S_OK;
 }
 
-// Every name of the list that the program can hold, joined by one line feed
-// each; a name it cannot hold is left out.
-std::string DroppedNames(HDROP drop) {
-  std::string text;
+// Every name of the list that the program can hold into the event's text,
+// joined by one line feed each; a name it cannot hold into its list of those.
+void TakeDroppedNames(HDROP drop, Event& event) {
+  std::string& text = event.dropText;
   bool first = true;
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT k = 0; k < count; ++k) {
     std::wstring name(DragQueryFileW(drop, k, nullptr, 0), L'\0');
     DragQueryFileW(drop, k, name.data(), static_cast<UINT>(name.size() + 1));
     const std::optional<std::string> held = NameFromWindows(name);
-    if (!held) continue;
+    if (!held) {
+      event.unheldNames.emplace_back(name.begin(), name.end());
+      continue;
+    }
     if (!std::exchange(first, false)) text += '\n';
     text += *held;
   }
-  return text;
 }
 
 class FileDropTarget final : public ComObject<IDropTarget> {
@@ -73,7 +75,7 @@ class FileDropTarget final : public ComObject<IDropTarget> {
     if (data->GetData(&format, &medium) != S_OK) return;
     Event event = MakeEvent(EventWindowDrop, window_);
     if (auto* drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
-      event.dropText = DroppedNames(drop);
+      TakeDroppedNames(drop, event);
       GlobalUnlock(medium.hGlobal);
     }
     ReleaseStgMedium(&medium);

@@ -9,9 +9,14 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 
+#include "platform/path_parts.h"
 #include "platform/shell.h"
 #include "platform/win32/process_list.h"
+#include "platform/win32/windows_names.h"
 #include "platform/win32/wine.h"
 
 namespace {
@@ -36,12 +41,27 @@ std::vector<char> QueryProcessList() {
   return {};
 }
 
-std::string AnsiName(const UNICODE_STRING& name) {
-  const int length = static_cast<int>(name.Length / sizeof(WCHAR));
-  if (length == 0) return {};
-  std::string text(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, name.Buffer, length, nullptr, 0, nullptr, nullptr)), '\0');
-  WideCharToMultiByte(CP_ACP, 0, name.Buffer, length, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
-  return text;
+// The full path of the process's executable; empty when the process cannot
+// be asked (it ended, or it is protected).
+std::wstring ImagePath(DWORD processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) return {};
+  std::wstring path(32768, L'\0');
+  DWORD length = static_cast<DWORD>(path.size());
+  if (!QueryFullProcessImageNameW(process, 0, path.data(), &length)) length = 0;
+  CloseHandle(process);
+  path.resize(length);
+  return path;
+}
+
+// A program's executable name under the rule that the entries' names follow.
+// A file name alone has no short form, so a name that the code page cannot
+// hold is taken from the full path, as an entry of that program holds it.
+std::string ProgramName(const std::wstring& executable, DWORD processId) {
+  if (std::optional<std::string> exact = ExactAnsiName(executable)) return *exact;
+  const std::wstring path = ImagePath(processId);
+  if (path.empty()) return {};
+  return FilePart(NameFromWindows(path).value_or(std::string()));
 }
 
 }  // namespace
@@ -50,10 +70,10 @@ std::vector<std::string> ProcessNamesBySnapshot() {
   std::vector<std::string> names;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return names;
-  PROCESSENTRY32 entry{};
+  PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL found = Process32First(snapshot, &entry); found; found = Process32Next(snapshot, &entry)) {
-    names.emplace_back(entry.szExeFile);
+  for (BOOL found = Process32FirstW(snapshot, &entry); found; found = Process32NextW(snapshot, &entry)) {
+    names.push_back(ProgramName(entry.szExeFile, entry.th32ProcessID));
   }
   CloseHandle(snapshot);
   return names;
@@ -64,7 +84,9 @@ std::vector<std::string> ProcessNamesByQuery() {
   const std::vector<char> list = QueryProcessList();
   for (std::size_t offset = 0; offset + sizeof(SYSTEM_PROCESS_INFORMATION) <= list.size();) {
     const auto& process = *reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(list.data() + offset);
-    names.push_back(AnsiName(process.ImageName));
+    const std::wstring executable(process.ImageName.Buffer, process.ImageName.Length / sizeof(WCHAR));
+    const auto processId = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(process.UniqueProcessId));
+    names.push_back(ProgramName(executable, processId));
     if (process.NextEntryOffset == 0) break;
     offset += process.NextEntryOffset;
   }

@@ -1,4 +1,6 @@
-// The two ways the executable names of the running processes are read.
+// The two ways the executable names of the running processes are read. Each
+// name follows the rule of the entries' names (platform/ansi_name.h), so that
+// an entry held by its short form finds its program.
 // RunningProcessNames takes the one that is cheaper where it runs; the Wine
 // tests check that both give the same names.
 #pragma once
@@ -8,6 +10,5 @@
 
 // A Toolhelp snapshot, walked with Process32First and Process32Next.
 std::vector<std::string> ProcessNamesBySnapshot();
-// One query of the system's process list (NtQuerySystemInformation), the
-// names converted from UTF-16 as the snapshot's ANSI entries are.
+// One query of the system's process list (NtQuerySystemInformation).
 std::vector<std::string> ProcessNamesByQuery();

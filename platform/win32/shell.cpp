@@ -7,6 +7,7 @@
 
 #include "platform/shell.h"
 #include "platform/win32/system_view.h"
+#include "platform/win32/windows_names.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(PathInShellView(folder).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+std::size_t CharacterCount(const std::string& text) { return WideText(text).size(); }
 
 std::string UpperCaseAnsi(std::string text) {
   if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));

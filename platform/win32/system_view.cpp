@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/windows_names.h"
+
 namespace {
 
 bool RunsUnderWow64() {
@@ -39,7 +41,7 @@ std::string PathInShellView(const std::string& path) {
   if (inside.empty() || Exists(path)) return path;
   const std::string native = FolderFrom(GetSystemWindowsDirectoryA) + "\\Sysnative" + inside;
   // The shell's buffers hold MAX_PATH characters: a longer name stays as is.
-  return native.size() < MAX_PATH && Exists(native) ? native : path;
+  return WideText(native).size() < MAX_PATH && Exists(native) ? native : path;
 }
 
 std::string CommandLineInShellView(const std::string& commandLine) {

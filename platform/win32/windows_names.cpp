@@ -44,6 +44,8 @@ std::optional<std::string> NameFromWindows(const std::wstring& name) {
   return AnsiName(ToUtf16(name), NameConversions{ExactAnsi, ShortForm});
 }
 
+std::optional<std::string> ExactAnsiName(const std::wstring& name) { return ExactAnsi(ToUtf16(name)); }
+
 std::wstring WideText(const std::string& text) {
   const int size = static_cast<int>(text.size());
   const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);

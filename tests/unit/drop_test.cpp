@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/item_list.h"
+#include "bar/tooltip.h"
 #include "interaction/drop.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
@@ -155,6 +157,68 @@ TEST_F(DropTest, NamesThatCannotBeHeldLeaveTheRestOfTheDrop) {
   EXPECT_EQ(ItemPaths(), (Paths{"C:\\a.exe", "C:\\Docs\\\xE4.txt", "C:\\Docs\\9B3F~1.TXT", "C:\\Docs\\one.txt",
                                 "C:\\b.exe", "C:\\c.exe"}))
       << Describe(ItemPaths());
+}
+
+// On a volume that makes no short names, a name that code page 1252 cannot
+// hold has no way in. The rest of the drop is added, and a notice in the
+// balloon at the drop point names each such file by its long name.
+TEST_F(DropTest, NamesThatCannotBeHeldAreNamedInANoticeAtTheDropPoint) {
+  const std::u16string report = u"\u041E\u0442\u0447\u0451\u0442.txt";  // Cyrillic
+  const std::u16string lodz = u"\u0141\u00F3d\u017A.txt";                // Polish
+  const std::u16string emoji = u"Urlaub \U0001F334.jpg";
+  const std::u16string notice = u"Nicht aufgenommen, Name nicht darstellbar: ";
+  struct Case {
+    const char* what;
+    std::vector<std::u16string> names;
+    Paths expected;
+    std::u16string shown;  // the notice's text; empty for none
+  };
+  const Case cases[] = {
+      {"one of two", {u"D:\\Docs\\one.txt", u"D:\\Docs\\" + report}, {"D:\\Docs\\one.txt"}, notice + report},
+      {"none held", {u"D:\\Docs\\" + report, u"D:\\" + lodz}, {}, notice + report + u", " + lodz},
+      {"on the system volume, by its short form", {u"C:\\Docs\\" + report}, {"C:\\Docs\\9B3F~1.TXT"}, u""},
+      {"all held", {u"D:\\Docs\\\u00DC" u"bersicht.txt"}, {"D:\\Docs\\\xDC" "bersicht.txt"}, u""},
+      {"three named, the rest counted",
+       {u"D:\\a\\" + report, u"D:\\b\\" + lodz, u"D:\\" + emoji, u"D:\\c\\" + report, u"D:\\d\\" + lodz},
+       {},
+       notice + report + u", " + lodz + u", " + emoji + u" und 2 weitere"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Sim().volumesWithoutShortNames.insert(u"D:");
+    Sim().shortNames[u"C:\\Docs\\" + report] = u"C:\\Docs\\9B3F~1.TXT";
+    Sim().shortNames[u"D:\\Docs\\" + report] = u"D:\\Docs\\9B3F~1.TXT";  // the volume makes none
+    std::optional<SimWindow> balloon;
+    std::optional<SimGadget> box;
+    WriteSettingsFile("");
+    int dropX = 0;
+    RunProgram([&](int wait) {
+      const SimWindow& plate = Sim().windows.at(BackWindow);
+      if (wait == 1) {
+        dropX = plate.x + 21;
+        SimDropFiles(BackWindow, {c.names, true, DropEffectCopy, dropX, 21});
+      }
+      if (wait == 2) {
+        if (WindowExists(TooltipWindow)) balloon = Sim().windows.at(TooltipWindow);
+        if (Sim().gadgets.contains(TooltipCanvas)) box = Sim().gadgets.at(TooltipCanvas);
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(ItemPaths(), c.expected) << c.what << ": " << Describe(ItemPaths());
+    if (c.shown.empty()) {
+      EXPECT_FALSE(balloon) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(balloon && box) << c.what;
+    EXPECT_TRUE(box->texts.empty()) << c.what;
+    EXPECT_TRUE(box->wideTexts == std::vector<std::u16string>{c.shown}) << c.what;
+    // On a top bar the balloon hangs below the point, its arrow's tip on it.
+    const int w = SimCharacterWidth * static_cast<int>(c.shown.size()) + 8;
+    EXPECT_EQ(box->width, w) << c.what;
+    EXPECT_EQ(balloon->x, dropX - w / 2) << c.what;
+    EXPECT_EQ(balloon->y, 21) << c.what;
+    EXPECT_TRUE(balloon->visible) << c.what;
+  }
 }
 
 TEST_F(DropTest, NewEntryTakesTheGapNearestTheDrop) {

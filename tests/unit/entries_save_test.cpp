@@ -128,6 +128,7 @@ TEST_F(EntriesSaveTest, RowOfFailedSavesIsToldOnce) {
   WriteSettingsFile(TwoEntries);
   std::vector<int> notices;
   std::vector<bool> failing;
+  std::vector<std::u16string> shown;
   RunProgram([&](int wait) {
     const int step = (wait - 1) / 6, stage = (wait - 1) % 6;
     if (step >= static_cast<int>(std::size(steps))) {
@@ -142,6 +143,7 @@ TEST_F(EntriesSaveTest, RowOfFailedSavesIsToldOnce) {
     if (stage == 5) {
       notices.push_back(saveState.failureNotices);
       failing.push_back(saveState.failing);
+      if (step == 0 && Sim().gadgets.contains(TooltipCanvas)) shown = Sim().gadgets.at(TooltipCanvas).wideTexts;
     }
   });
   ASSERT_EQ(notices.size(), std::size(steps));
@@ -149,7 +151,8 @@ TEST_F(EntriesSaveTest, RowOfFailedSavesIsToldOnce) {
     EXPECT_EQ(notices[i], steps[i].noticesAfter) << steps[i].name;
     EXPECT_EQ(failing[i], !steps[i].writable) << steps[i].name;
   }
-  EXPECT_EQ(saveState.notice, "Die Eintr\xE4" "ge konnten nicht gespeichert werden.");
+  EXPECT_TRUE(saveState.notice == u"Die Einträge konnten nicht gespeichert werden.");
+  EXPECT_TRUE(shown == std::vector<std::u16string>{saveState.notice}) << "the balloon shows the notice";
   EXPECT_EQ(saveState.failureNotices, 2) << "the exit save fails in the same row";
   chmod(SettingsFile().c_str(), 0644);
 }

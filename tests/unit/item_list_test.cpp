@@ -202,6 +202,33 @@ TEST_F(ItemsTest, PathsBeyondMaxPathGetTheIconOfTheirExtension) {
   }
 }
 
+// The shell's limit counts characters: under UTF-8 an extension of 150
+// Chinese characters (450 bytes) still fits it, so a path too long for the
+// shell is asked about by a short name with that extension.
+TEST_F(ItemsTest, LongPathsAreMeasuredInCharactersOfTheCodePage) {
+  IconHandle longIcon = SimAddIcon(32, 0x00FF00, 255), plainIcon = SimAddIcon(32, 0x0000FF, 255);
+  std::string extension = ".";
+  for (int k = 0; k < 150; ++k) extension += "\xE4\xB8\xAD";
+  Sim().extensionIcons[extension] = longIcon;
+  Sim().extensionIcons[""] = plainIcon;
+  settingsState.iconSize = 32;
+  struct Case {
+    const char* what;
+    int codePage;
+    IconHandle icon;
+  };
+  const Case cases[] = {
+      {"UTF-8: the extension fits", 65001, longIcon},
+      {"single-byte: 451 characters do not", 1252, plainIcon},
+  };
+  for (const Case& c : cases) {
+    Sim().ansiCodePage = c.codePage;
+    AddItem("C:\\" + std::string(300, 'f') + "\\x" + extension);
+    ASSERT_TRUE(Sim().icons.contains(CurrentItem()->Icon)) << c.what;
+    EXPECT_EQ(Sim().icons.at(CurrentItem()->Icon).pixels, Sim().icons.at(c.icon).pixels) << c.what;
+  }
+}
+
 TEST_F(ItemsTest, RenderItemImagesReplacesEveryImage) {
   Sim().extensionIcons[""] = SimAddIcon(32, 0x0000FF, 255);
   AddPaths({"a", "b", "c"});

@@ -101,6 +101,39 @@ TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
   }
 }
 
+// MAX_PATH counts characters, not bytes: under a double-byte or UTF-8 code
+// page a path of many bytes may still be short enough for the shell.
+TEST_F(LaunchMenuTest, ShellTakesEveryPathOfFewerThanMaxPathCharacters) {
+  const auto path = [](const std::string& character, int count) {
+    std::string folder;
+    for (int k = 0; k < count; ++k) folder += character;
+    return "C:\\" + folder + "\\a.txt";  // count + 9 characters
+  };
+  const std::string chineseUtf8 = "\xE4\xB8\xAD", chinese936 = "\xD6\xD0";
+  struct Case {
+    const char* what;
+    int codePage;
+    std::string text;
+    bool shell;
+  };
+  const Case cases[] = {
+      {"UTF-8, 99 characters in 279 bytes", 65001, path(chineseUtf8, 90), true},
+      {"UTF-8, 259 characters", 65001, path(chineseUtf8, 250), true},
+      {"UTF-8, 260 characters", 65001, path(chineseUtf8, 251), false},
+      {"UTF-8, beyond the basic plane: 2 units each", 65001, path("\xF0\x9F\x8C\xB4", 126), false},
+      {"double-byte, 139 characters in 269 bytes", 936, path(chinese936, 130), true},
+      {"double-byte, 260 characters", 936, path(chinese936, 251), false},
+      {"single-byte, 260 characters", 1252, path("\xE4", 251), false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Sim().ansiCodePage = c.codePage;
+    StartProgram(c.text);
+    ASSERT_FALSE(Sim().started.empty()) << c.what;
+    EXPECT_EQ(Sim().started.back().rfind("shell ", 0) == 0, c.shell) << c.what;
+  }
+}
+
 // Over every text of up to five characters from a small alphabet: a text
 // that does not begin with a quote starts nothing but the program it names
 // whole, and the shell only ever opens that text.

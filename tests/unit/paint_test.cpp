@@ -233,7 +233,7 @@ TEST_F(PaintTest, EmptyBarPaintsOnlyBackgroundGripAndFrame) {
 TEST_F(PaintTest, RunningProgramsAreMarkedWithOneSnapshotPerRepaint) {
   for (int marking : {0, 1}) {
     SetUp();
-    Sim().processes = {"C:\\WINDOWS\\TOOL1.EXE", "explorer.exe"};
+    Sim().processes = {u"C:\\WINDOWS\\TOOL1.EXE", u"C:\\Windows\\explorer.exe"};
     int snapshots = -1;
     std::uint32_t markOfRunning = 0, markOfOther = 0;
     RunBar("AktiveProgrammeMarkieren = " + std::to_string(marking) + "\r\nHintergrundFarbe = " +

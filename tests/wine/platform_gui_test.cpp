@@ -14,6 +14,7 @@
 #include "platform/gui.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/win32/window_table.h"
 #include "platform/windows_values.h"
 
@@ -178,6 +179,34 @@ TEST_F(GuiRuntimeTest, OpeningAnOpenNumberReplacesTheWindowAndItsGadgets) {
   EXPECT_EQ(WindowRect(0), (Rect{200, 100, 284, 142}));
   EXPECT_EQ(FindGadget(0), nullptr);
   EXPECT_EQ(StartCanvasDrawing(0).pixels, nullptr);
+}
+
+// A text that code page 1252 cannot hold reaches the canvas as UTF-16: "Ж"
+// is drawn as itself, not as the "?" that the ANSI call would make of it,
+// and a character both can hold is drawn alike either way.
+TEST_F(GuiRuntimeTest, WideTextIsDrawnAndMeasuredAsItself) {
+  OpenBorderless(3, 100, 100, 40, 25);
+  ASSERT_TRUE(CanvasOn(3, 18, 0, 0, 40, 25));
+  const FontHandle font = LoadFont("Tahoma", 10, 96);
+  const auto drawn = [font](const auto& text) {
+    PixelView canvas = StartCanvasDrawing(18);
+    FillRectangle(canvas, 0, 0, 40, 25, PixelFromColour(0x000000));
+    DrawCanvasText(18, font, 4, 3, text, 0xFFFFFF);
+    std::vector<std::uint32_t> pixels(canvas.pixels, canvas.pixels + 40 * 25);
+    StopCanvasDrawing(18);
+    return pixels;
+  };
+  const std::vector<std::uint32_t> questionMark = drawn(std::string("?"));
+  EXPECT_NE(drawn(std::u16string(u"\u0416")), questionMark);
+  EXPECT_EQ(drawn(std::u16string(u"?")), questionMark);
+  EXPECT_NE(drawn(std::u16string(u"\u0416")), drawn(std::u16string(u" ")));
+
+  int wide = 0, narrow = 0;
+  ASSERT_TRUE(MeasureText(3, font, std::u16string(u"\u0416\u0416\u0416\u0416"), wide));
+  ASSERT_TRUE(MeasureText(3, font, std::string("????"), narrow));
+  EXPECT_NE(wide, narrow);
+  ASSERT_TRUE(MeasureText(3, font, std::u16string(u"????"), wide));
+  EXPECT_EQ(wide, narrow);
 }
 
 TEST_F(GuiRuntimeTest, LayeredAttributesReadBack) {

@@ -16,6 +16,7 @@
 #include "bar/items.h"
 #include "bar/running_marks.h"
 #include "platform/image.h"
+#include "platform/path_parts.h"
 #include "platform/shell.h"
 #include "platform/win32/process_list.h"
 #include "platform/win32/system_view.h"
@@ -165,6 +166,27 @@ TEST_F(PlatformShellTest, NamesFromWindowsAreHeldExactlyOrByTheirShortForm) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NameFromWindows(c.name), c.held) << Narrow(c.name);
+  }
+}
+
+// Run under a double-byte code page (936, from LC_ALL=zh_CN.UTF-8), where a
+// Chinese character takes two bytes: MAX_PATH counts characters, and so does
+// the platform's length of a path. (Files of such names cannot be made here:
+// the host has no zh_CN locale, so Wine cannot name them on its file system.)
+TEST_F(PlatformShellTest, PathLengthsCountCharactersOfADoubleByteCodePage) {
+  if (GetACP() != 936) GTEST_SKIP() << "runs under code page 936; this process has " << GetACP();
+  const struct {
+    std::wstring path;
+    std::size_t bytes, characters;
+  } cases[] = {
+      {L"C:\\" + std::wstring(90, L'\u4E2D') + L"\\a.txt", 189, 99},
+      {L"C:\\windows\\Sysnative\\" + std::wstring(121, L'\u4E2D'), 263, 142},
+      {L"C:\\Docs\\brief.txt", 17, 17},
+  };
+  for (const auto& c : cases) {
+    const std::string ansi = Narrow(c.path);
+    EXPECT_EQ(ansi.size(), c.bytes) << c.characters;
+    EXPECT_EQ(CharacterCount(ansi), c.characters) << c.bytes;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,90 @@ TEST_F(ProgramNamesTest, DroppedNamesNameTheirFilesAndStartAfterARestart) {
   EXPECT_FALSE(Exists(folder + L"\\evil.exe.ran")) << "the program beside the document never ran";
   PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(bar.WaitForExit(), 0u);
+}
+
+// The text's width in Tahoma at 10 points at 96 DPI, measured through the
+// wide call as the notice must be: the ANSI one would measure "?" for each
+// character that code page 1252 lacks.
+int TahomaWidth(const std::wstring& text) {
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontA(-MulDiv(10, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+  HGDIOBJ previous = SelectObject(screen, font);
+  SIZE size{};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return size.cx;
+}
+
+// Wine makes a short form for every file, so the name it cannot hold is that
+// of a file that does not exist. The other name is added; the notice names the
+// missing one in the balloon at the drop point, and stays there with the mouse
+// away from the bar until its time has passed.
+TEST_F(ProgramNamesTest, NameThatCannotBeHeldIsNamedInABalloonAtTheDropPoint) {
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 10 600"));
+  const std::string oneEntry = "[Items]\r\n0 = C:\\windows\r\n";
+  BarProcess bar("names-notice", &oneEntry);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({939, 0, 981, 42}));
+  DragSource source(VORLIX_DRAG_SOURCE, bar.AppData() + "\\result.txt", DROPEFFECT_COPY,
+                    {folder + L"\\" + Report, folder + L"\\" + Missing});
+  ASSERT_TRUE(source.WindowShown());
+  ASSERT_TRUE(source.DragTo(960, 21));
+  const DWORD dropped = GetTickCount();
+  EXPECT_EQ(source.FinalResult(), "1\n");
+  ASSERT_TRUE(bar.WaitForPlace({918, 0, 1002, 42})) << "the entry that can be held";
+  HWND balloon = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }));
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 10 600"));
+
+  // Below the drop point on a top bar, the arrow's tip on it: the box is the
+  // text's width plus 8, the window 20 wider.
+  const int box = TahomaWidth(L"Nicht aufgenommen, Name nicht darstellbar: " + Missing) + 8;
+  RECT rect{};
+  GetWindowRect(balloon, &rect);
+  EXPECT_EQ(rect.right - rect.left, box + 20);
+  EXPECT_EQ(rect.left, 960 - box / 2);
+  EXPECT_EQ(rect.top, 21);
+
+  Sleep(1500);
+  EXPECT_EQ(Balloon(bar.Plate()), balloon) << "still there with the mouse away";
+  EXPECT_TRUE(WaitUntil([&] { return Balloon(bar.Plate()) == nullptr; }, 10000));
+  const DWORD shown = GetTickCount() - dropped;
+  EXPECT_GE(shown, 4500u);
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(bar.WaitForExit(), 0u);
+}
+
+// A program whose name code page 1252 cannot hold runs from its long name; its
+// entry holds the short form, and the bar marks it while it runs.
+TEST_F(ProgramNamesTest, EntryHeldByItsShortFormIsMarkedWhileItsProgramRuns) {
+  const std::wstring waitingPath = folder + L"\\\u0416\u0434\u0430\u0442\u044C.exe";
+  ASSERT_TRUE(CopyFileW(WideText(WindowsPath(VORLIX_WAITING_PROGRAM)).c_str(), waitingPath.c_str(), FALSE));
+  wchar_t shortForm[MAX_PATH] = {};
+  ASSERT_TRUE(GetShortPathNameW(waitingPath.c_str(), shortForm, MAX_PATH));
+  constexpr std::uint32_t Plate = 0x3366CC;
+  const std::string settings = "HintergrundFarbe = " + std::to_string(Plate) +
+                               "\r\nRahmen = 0\r\nAktiveProgrammeMarkieren = 1\r\n[Items]\r\n0 = " + Narrow(shortForm) +
+                               "\r\n";
+  BarProcess bar("names-mark", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({939, 0, 981, 42}));
+  // The mark's left line beside the icon at x = 944: green at alpha 140 over the plate.
+  constexpr std::uint32_t Mark = 0x176E5C;
+  auto markColour = [] {
+    Screenshot shot;
+    return TakeScreenshot(shot) ? shot.Colour(944 - 3, 5 + 16) : 0u;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return markColour() == Plate; }, 20000));
+  ChildProcess waiting(L"\"" + waitingPath + L"\"");
+  ASSERT_TRUE(waiting.Started());
+  EXPECT_TRUE(WaitUntil([&] { return markColour() == Mark; }, 5000));
+  EXPECT_TRUE(waiting.End() && WaitUntil([&] { return markColour() == Plate; }, 5000));
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(bar.WaitForExit(), 0u);
 }
 
 // A settings folder whose name the ANSI code page cannot hold is reached by

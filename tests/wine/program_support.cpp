@@ -86,6 +86,36 @@ BOOL CALLBACK FindVisibleMenu(HWND window, LPARAM found) {
 
 }  // namespace
 
+namespace {
+
+struct BalloonSearch {
+  DWORD processId;
+  HWND owner;
+  HWND found;
+};
+
+BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<BalloonSearch*>(parameter);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  char title[8] = {};
+  if (processId == search->processId && GetWindow(window, GW_OWNER) == search->owner &&
+      GetWindowTextA(window, title, sizeof title) == 0 && IsWindowVisible(window)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND Balloon(HWND plate) {
+  BalloonSearch search{0, plate, nullptr};
+  GetWindowThreadProcessId(plate, &search.processId);
+  EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 bool MenuShows() {
   bool found = false;
   EnumWindows(FindVisibleMenu, reinterpret_cast<LPARAM>(&found));

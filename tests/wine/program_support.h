@@ -19,6 +19,10 @@ bool StandsCutAt(HWND window, const RECT& expected);
 bool MenuShows();
 bool WaitForMenu(int milliseconds = 10000);
 
+// The bar's name balloon: its visible window with an empty title that the
+// plate owns; nullptr while none shows.
+HWND Balloon(HWND plate);
+
 // Polls until the condition holds or the deadline passes.
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 

@@ -15,33 +15,6 @@ const std::string TwoEntries = "[Items]\r\n0 = C:\\windows\\notepad.exe\r\n1 = C
 
 bool MoveMouse(int x, int y) { return RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }
 
-struct BalloonSearch {
-  DWORD processId;
-  HWND owner;
-  HWND found;
-};
-
-BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<BalloonSearch*>(parameter);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  char title[8] = {};
-  if (processId == search->processId && GetWindow(window, GW_OWNER) == search->owner &&
-      GetWindowTextA(window, title, sizeof title) == 0 && IsWindowVisible(window)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The program's visible window with an empty title that the plate owns.
-HWND Balloon(HWND plate) {
-  BalloonSearch search{0, plate, nullptr};
-  GetWindowThreadProcessId(plate, &search.processId);
-  EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // The text's width in Tahoma at 10 points on a display of this DPI, as the
 // program measures it.
 int TahomaWidth(const std::string& text, int dpi = 96) {
