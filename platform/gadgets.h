@@ -37,6 +37,8 @@ void FillWindowWithGadgets(int window);
 // they take the system's own default GUI font and open ListOpenHeight.
 void SetWindowGadgetDpi(int window, int dpi);
 
+// Captions, texts and list items are the program's own texts
+// (platform/program_text.h).
 // Each creator returns the gadget's number, or NoGadget when it failed (no
 // window being filled, say). The number NoGadget asks for the lowest free
 // number; a gadget already of the given number is destroyed first.

@@ -134,7 +134,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       HandleButton(hwnd, message, lParam);
       return 0;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 void RegisterCanvasClass() { RegisterWindowClass(CanvasClass, CanvasProcedure, nullptr); }
 
 int CreateCanvas(int gadget, int x, int y, int width, int height) {
-  gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, "", 0, x, y, width, height);
+  gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, {}, 0, x, y, width, height);
   if (gadget != NoGadget) ReplaceBitmap(*FindGadget(gadget), width, height);
   return gadget;
 }
