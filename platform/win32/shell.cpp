@@ -47,7 +47,12 @@ std::uint32_t ShellFileIconFlags(const std::string& path) {
 IconHandle ShellFileIcon(const std::string& path, int edge) {
   SHFILEINFOA info{};
   const std::string shown = PathInShellView(path);
-  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, ShellFileIconFlags(path))) return NoIcon;
+  const UINT flags = ShellFileIconFlags(path);
+  // A file the shell cannot read (through Sysnative, say) keeps its type's icon.
+  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags) &&
+      !SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags | SHGFI_USEFILEATTRIBUTES)) {
+    return NoIcon;
+  }
   if (edge <= GetSystemMetrics(SM_CXICON)) return reinterpret_cast<IconHandle>(info.hIcon);
   if (HICON larger = LargerShellIcon(info.iIcon, edge)) {
     if (info.hIcon) DestroyIcon(info.hIcon);
