@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::uint32_t KeptAlpha = 200;
 
-// The shell's icon follows from the name's extension alone, and its buffers
-// hold MAX_PATH characters: a longer path would be cut, and its cut end could
-// show another type. It is asked about by a short name with the same
-// extension instead, or with none when the extension alone is too long.
+// The shell's buffers hold MAX_PATH characters: a longer path would be cut,
+// and its cut end could show another type. It is asked about a short name
+// with the same extension instead, a name without a file, whose type alone
+// decides the icon; with no extension when the extension alone is too long.
 std::string NameForShell(const std::string& path) {
   if (CharacterCount(path) < MaxPath) return path;
   const std::string extension = FileExtension(path);

@@ -39,6 +39,8 @@ void SetWindowGadgetDpi(int window, int dpi);
 // The DPI set for the window's gadgets; 0 while none was set.
 int WindowGadgetDpi(int window);
 
+// Captions, texts and list items are the program's own texts
+// (platform/program_text.h).
 // Each creator returns the gadget's number, or NoGadget when it failed (no
 // window being filled, say). The number NoGadget asks for the lowest free
 // number; a gadget already of the given number is destroyed first.

@@ -68,7 +68,8 @@ void ReleaseGuiRuntime();
 
 // Opens window `window` with the given client size; a number already open is
 // closed first, with its gadgets. owner is a window number or NoWindow. The
-// new window is the one being filled with gadgets. False when it failed.
+// new window is the one being filled with gadgets. The title is a text of
+// the program (platform/program_text.h). False when it failed.
 bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 int flags, int owner);
 void CloseWindow(int window);

@@ -6,6 +6,7 @@
 // Creates popup menu `menu`; false when it failed.
 bool CreatePopupMenuNumbered(int menu);
 bool MenuExists(int menu);
+// The text is one of the program's own (platform/program_text.h).
 void AppendMenuText(int menu, int item, const std::string& text);
 void AppendMenuSeparator(int menu);
 

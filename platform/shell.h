@@ -12,11 +12,13 @@
 using IconHandle = std::intptr_t;
 constexpr IconHandle NoIcon = 0;
 
-// The shell's icon for a path, decided by its name alone (SHGetFileInfoA
-// with SHGFI_USEFILEATTRIBUTES), at least edge pixels wide where the shell has
-// one that large: its large icon when that is wide enough, otherwise the
-// smallest of its extra-large and jumbo images that is, or the largest it
-// has. NoIcon when it gave none.
+// The shell's icon for a path (SHGetFileInfoA with FileIconFlags): for an
+// existing file the icon the shell shows for that file, its own where its
+// type takes the icon from each file; for a missing one the icon of its type.
+// At least edge pixels wide where the shell has one that large: its large
+// icon when that is wide enough, otherwise the smallest of its extra-large
+// and jumbo images that is, or the largest it has. NoIcon when it gave none.
+// Holds no state, so that any thread may ask.
 IconHandle ShellFileIcon(const std::string& path, int edge);
 
 // Gives back an icon that ShellFileIcon or IconFromImageData made

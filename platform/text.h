@@ -8,12 +8,13 @@
 using FontHandle = std::intptr_t;
 constexpr FontHandle NoFont = 0;
 
-// A font of the face, normal weight, not italic, default character set, with
+// A font of the face (a text of the program, platform/program_text.h), normal weight, not italic, default character set, with
 // the character height -MulDiv(points, dpi, 72); NoFont when it could not be
 // made. Asked again for the same face and height, it gives the same font. The
 // runtime deletes its fonts when it is released.
 FontHandle LoadFont(const std::string& face, int points, int dpi);
 
+// The texts measured and drawn are names, in the ANSI code page.
 // The width in pixels of the text in the font, measured on the window's
 // drawing surface. False when drawing on the window cannot start.
 bool MeasureText(int window, FontHandle font, const std::string& text, int& width);

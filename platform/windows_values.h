@@ -60,3 +60,8 @@ constexpr std::uint32_t DropEffectNone = 0;  // DROPEFFECT_NONE
 constexpr std::uint32_t DropEffectCopy = 1;  // DROPEFFECT_COPY
 constexpr std::uint32_t DropEffectMove = 2;  // DROPEFFECT_MOVE
 constexpr std::uint32_t DropEffectLink = 4;  // DROPEFFECT_LINK
+
+// SHGetFileInfo flags.
+constexpr std::uint32_t ShellInfoIcon = 0x100;               // SHGFI_ICON
+constexpr std::uint32_t ShellInfoSystemIconIndex = 0x4000;   // SHGFI_SYSICONINDEX
+constexpr std::uint32_t ShellInfoUseFileAttributes = 0x10;   // SHGFI_USEFILEATTRIBUTES

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file_icon_query.h"
 #include "platform/shell.h"
 #include "platform/sim/sim.h"
 #include "platform/windows_values.h"
@@ -40,22 +41,51 @@ std::uint32_t ReadLittleEndian(const std::uint8_t* at) {
   return static_cast<std::uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | at[3] << 24);
 }
 
+// The first image at least edge wide, else the widest (the last).
+std::intptr_t ImageForEdge(const std::vector<std::intptr_t>& images, int edge) {
+  for (std::intptr_t image : images) {
+    if (Sim().icons.at(image).width >= edge) return image;
+  }
+  return images.back();
+}
+
+std::vector<std::intptr_t> TypeImages(const std::string& extension) {
+  auto found = Sim().extensionIcons.find(extension);
+  if (found == Sim().extensionIcons.end()) return {};
+  std::vector<std::intptr_t> images{found->second};
+  if (auto larger = Sim().largerExtensionIcons.find(extension); larger != Sim().largerExtensionIcons.end()) {
+    images.insert(images.end(), larger->second.begin(), larger->second.end());
+  }
+  return images;
+}
+
+const std::vector<std::intptr_t>* ExistingFile(const std::string& path) {
+  const std::string wanted = LowerCase(path);
+  for (const auto& [name, images] : Sim().files) {
+    if (LowerCase(name) == wanted) return &images;
+  }
+  return nullptr;
+}
+
+// SHGetFileInfo: by name alone the type's images; about the file itself,
+// which must then exist, its own where its type takes them from each file.
+std::vector<std::intptr_t> ShellImages(const std::string& path, std::uint32_t flags) {
+  const std::string extension = Extension(path);
+  if (flags & ShellInfoUseFileAttributes) return TypeImages(extension);
+  const std::vector<std::intptr_t>* file = ExistingFile(path);
+  if (!file) return {};
+  if (!file->empty() && Sim().iconFromEachFile.contains(extension)) return *file;
+  return TypeImages(extension);
+}
+
 }  // namespace
 
 // Every call hands out an icon of its own, as the shell does.
 IconHandle ShellFileIcon(const std::string& path, int edge) {
   if (CharacterCount(path) >= MaxPath) return NoIcon;
-  const std::string extension = Extension(path);
-  auto found = Sim().extensionIcons.find(extension);
-  if (found == Sim().extensionIcons.end()) return NoIcon;
-  std::intptr_t chosen = found->second;
-  if (Sim().icons.at(chosen).width < edge && Sim().largerExtensionIcons.contains(extension)) {
-    for (std::intptr_t larger : Sim().largerExtensionIcons.at(extension)) {
-      chosen = larger;
-      if (Sim().icons.at(larger).width >= edge) break;
-    }
-  }
-  return SimStoreIcon(Sim().icons.at(chosen));
+  const std::vector<std::intptr_t> images = ShellImages(path, FileIconFlags(ExistingFile(path) != nullptr));
+  if (images.empty()) return NoIcon;
+  return SimStoreIcon(Sim().icons.at(ImageForEdge(images, edge)));
 }
 
 void FreeIcon(IconHandle icon) { Sim().icons.erase(icon); }

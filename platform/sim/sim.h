@@ -143,6 +143,12 @@ struct SimDesktop {
   // and jumbo lists hold them, smallest first; asked for when the large icon
   // is narrower than the edge wanted.
   std::map<std::string, std::vector<std::intptr_t>> largerExtensionIcons;
+  // The files that exist (folders aside), by path, each with the images of
+  // the icon it holds itself, smallest first (none for a document). Asked
+  // about such a file itself, the shell shows its own icon where its type
+  // takes the icon from each file; asked by name alone, the type's icon.
+  std::map<std::string, std::vector<std::intptr_t>> files;
+  std::set<std::string> iconFromEachFile = {".exe", ".ico", ".lnk"};
   std::vector<std::string> folders;
   std::vector<std::u16string> processes;  // each one's executable by its full path
   int processSnapshots = 0;

@@ -132,7 +132,7 @@ LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       HandleButton(hwnd, message, lParam);
       return 0;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void DrawCanvasPicture(const GadgetEntry& canvas, HDC dc, int x, int y) {
 void RegisterCanvasClass() { RegisterWindowClass(CanvasClass, CanvasProcedure, nullptr); }
 
 int CreateCanvas(int gadget, int x, int y, int width, int height) {
-  gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, "", 0, x, y, width, height);
+  gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, {}, 0, x, y, width, height);
   if (gadget != NoGadget) ReplaceBitmap(*FindGadget(gadget), width, height);
   return gadget;
 }

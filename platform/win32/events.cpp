@@ -122,7 +122,7 @@ void HandActivationOn(HWND owner) {
 
 LRESULT ActivateOnClick(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const HWND target = ActivationTarget(hwnd);
-  if (target == hwnd) return DefWindowProcA(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
+  if (target == hwnd) return DefWindowProcW(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
   SetForegroundWindow(target);
   return MA_NOACTIVATE;
 }
@@ -162,7 +162,7 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
       QueueEvent(MakeEvent(EventDisplayScale, window, PrimaryDisplayDpi()));
       break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "platform/win32/program_text_wide.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -18,7 +19,7 @@ int LowestFreeNumber() {
 
 LRESULT SendToGadget(int gadget, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   HWND hwnd = GadgetHandle(gadget);
-  return hwnd ? SendMessageA(hwnd, message, wParam, lParam) : 0;
+  return hwnd ? SendMessageW(hwnd, message, wParam, lParam) : 0;
 }
 
 GadgetKind KindOf(int gadget) {
@@ -46,8 +47,8 @@ void SetControlFont(HWND hwnd, int dpi) {
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFontAt(dpi)), TRUE);
 }
 
-int CreateControl(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x, int y,
-                  int width, int height) {
+int CreateControl(int gadget, GadgetKind kind, const wchar_t* windowClass, const std::string& text, DWORD style, int x,
+                  int y, int width, int height) {
   gadget = CreateGadgetWindow(gadget, kind, windowClass, text, style, x, y, width, height);
   if (gadget == NoGadget) return NoGadget;
   HWND hwnd = GadgetHandle(gadget);
@@ -58,16 +59,16 @@ int CreateControl(int gadget, GadgetKind kind, const char* windowClass, const ch
 
 }  // namespace
 
-int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
-                       int y, int width, int height) {
+int CreateGadgetWindow(int gadget, GadgetKind kind, const wchar_t* windowClass, const std::string& text, DWORD style,
+                       int x, int y, int width, int height) {
   const int window = Gui().windowBeingFilled;
   HWND parent = WindowHandle(window);
   if (!parent) return NoGadget;
   if (gadget == NoGadget) gadget = LowestFreeNumber();
   DestroyGadget(gadget);
-  HWND hwnd = CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)), GetModuleHandleA(nullptr),
-                              nullptr);
+  HWND hwnd = CreateWindowExW(0, windowClass, WideProgramText(text).c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width,
+                              height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(gadget)),
+                              GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return NoGadget;
   GadgetEntry& entry = Gui().gadgets[gadget] = GadgetEntry{};
   entry.hwnd = hwnd;
@@ -105,20 +106,20 @@ void SetWindowGadgetDpi(int window, int dpi) {
 }
 
 int CreateGroupBox(int gadget, int x, int y, int width, int height, const std::string& caption) {
-  return CreateControl(gadget, GadgetKind::GroupBox, "BUTTON", caption.c_str(), BS_GROUPBOX, x, y, width, height);
+  return CreateControl(gadget, GadgetKind::GroupBox, L"BUTTON", caption, BS_GROUPBOX, x, y, width, height);
 }
 
 int CreateCheckBox(int gadget, int x, int y, int width, int height, const std::string& text) {
-  return CreateControl(gadget, GadgetKind::CheckBox, "BUTTON", text.c_str(), BS_AUTOCHECKBOX | WS_TABSTOP, x, y, width,
+  return CreateControl(gadget, GadgetKind::CheckBox, L"BUTTON", text, BS_AUTOCHECKBOX | WS_TABSTOP, x, y, width,
                        height);
 }
 
 int CreateLabel(int gadget, int x, int y, int width, int height, const std::string& text) {
-  return CreateControl(gadget, GadgetKind::Label, "STATIC", text.c_str(), SS_LEFT, x, y, width, height);
+  return CreateControl(gadget, GadgetKind::Label, L"STATIC", text, SS_LEFT, x, y, width, height);
 }
 
 int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum, int maximum) {
-  gadget = CreateControl(gadget, GadgetKind::TrackBar, TRACKBAR_CLASSA, "", TBS_HORZ | WS_TABSTOP, x, y, width,
+  gadget = CreateControl(gadget, GadgetKind::TrackBar, TRACKBAR_CLASSW, {}, TBS_HORZ | WS_TABSTOP, x, y, width,
                          height);
   if (gadget == NoGadget) return NoGadget;
   SendToGadget(gadget, TBM_SETRANGEMIN, FALSE, minimum);
@@ -129,12 +130,12 @@ int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum,
 
 // The height a drop-down list is made with is how far it may open.
 int CreateDropDownList(int gadget, int x, int y, int width, int) {
-  return CreateControl(gadget, GadgetKind::DropDownList, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+  return CreateControl(gadget, GadgetKind::DropDownList, L"COMBOBOX", {}, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                        x, y, width, ListOpenHeightOf(Gui().windowBeingFilled));
 }
 
 int CreateButton(int gadget, int x, int y, int width, int height, const std::string& text) {
-  return CreateControl(gadget, GadgetKind::Button, "BUTTON", text.c_str(), BS_PUSHBUTTON | WS_TABSTOP, x, y, width,
+  return CreateControl(gadget, GadgetKind::Button, L"BUTTON", text, BS_PUSHBUTTON | WS_TABSTOP, x, y, width,
                        height);
 }
 
@@ -142,7 +143,7 @@ bool GadgetExists(int gadget) { return FindGadget(gadget) != nullptr; }
 
 void AddGadgetItem(int gadget, const std::string& text) {
   if (KindOf(gadget) == GadgetKind::DropDownList) {
-    SendToGadget(gadget, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendToGadget(gadget, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideProgramText(text).c_str()));
   }
 }
 

@@ -111,17 +111,17 @@ void QueueControlEvent(HWND control, const Event& event) {
   }
 }
 
-void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background) {
-  WNDCLASSEXA windowClass{};
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = background;
   windowClass.lpszClassName = name;
-  RegisterClassExA(&windowClass);
+  RegisterClassExW(&windowClass);
 }
 
 void InitGuiRuntime() {
@@ -147,7 +147,7 @@ void ReleaseGuiRuntime() {
   for (const auto& [number, menu] : Gui().menus) DestroyMenu(menu);
   if (Gui().oleStarted) OleUninitialize();
   if (Gui().commonDialogs) FreeLibrary(Gui().commonDialogs);
-  UnregisterClassA(ProgramWindowClass, GetModuleHandleA(nullptr));
-  UnregisterClassA(CanvasClass, GetModuleHandleA(nullptr));
+  UnregisterClassW(ProgramWindowClass, GetModuleHandleW(nullptr));
+  UnregisterClassW(CanvasClass, GetModuleHandleW(nullptr));
   Gui() = GuiState{};
 }

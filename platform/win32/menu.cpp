@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/menu.h"
+#include "platform/win32/program_text_wide.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -24,10 +25,10 @@ bool CreatePopupMenuNumbered(int menu) {
 bool MenuExists(int menu) { return MenuHandle(menu) != nullptr; }
 
 void AppendMenuText(int menu, int item, const std::string& text) {
-  AppendMenuA(MenuHandle(menu), MF_STRING, static_cast<UINT_PTR>(item), text.c_str());
+  AppendMenuW(MenuHandle(menu), MF_STRING, static_cast<UINT_PTR>(item), WideProgramText(text).c_str());
 }
 
-void AppendMenuSeparator(int menu) { AppendMenuA(MenuHandle(menu), MF_SEPARATOR, 0, nullptr); }
+void AppendMenuSeparator(int menu) { AppendMenuW(MenuHandle(menu), MF_SEPARATOR, 0, nullptr); }
 
 void TrackPopupMenuAt(int menu, int x, int y, int ownerWindow) {
   TrackPopupMenu(MenuHandle(menu), TPM_RIGHTBUTTON, x, y, 0, WindowHandle(ownerWindow), nullptr);

@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "platform/file_icon_query.h"
 #include "platform/shell.h"
+#include "platform/win32/file_icon_flags.h"
 #include "platform/win32/system_view.h"
 #include "platform/win32/windows_names.h"
 
@@ -37,13 +39,21 @@ HICON LargerShellIcon(int index, int edge) {
 
 }  // namespace
 
+std::uint32_t ShellFileIconFlags(const std::string& path) {
+  return FileIconFlags(GetFileAttributesA(PathInShellView(path).c_str()) != INVALID_FILE_ATTRIBUTES);
+}
+
 // The large icon is as wide as SM_CXICON; the image lists beyond it are
 // asked only when that is too small, as after the scale changed at run time.
 IconHandle ShellFileIcon(const std::string& path, int edge) {
   SHFILEINFOA info{};
   const std::string shown = PathInShellView(path);
-  const UINT flags = SHGFI_ICON | SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
-  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags)) return NoIcon;
+  const UINT flags = ShellFileIconFlags(path);
+  // A file the shell cannot read (through Sysnative, say) keeps its type's icon.
+  if (!SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags) &&
+      !SHGetFileInfoA(shown.c_str(), 0, &info, sizeof info, flags | SHGFI_USEFILEATTRIBUTES)) {
+    return NoIcon;
+  }
   if (edge <= GetSystemMetrics(SM_CXICON)) return reinterpret_cast<IconHandle>(info.hIcon);
   if (HICON larger = LargerShellIcon(info.iIcon, edge)) {
     if (info.hIcon) DestroyIcon(info.hIcon);

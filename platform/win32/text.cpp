@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/text.h"
+#include "platform/win32/program_text_wide.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -61,8 +62,8 @@ FontHandle LoadFont(const std::string& face, int points, int dpi) {
   const int height = -MulDiv(points, dpi, 72);
   const std::pair<std::string, int> key{face, height};
   if (auto made = Gui().fonts.find(key); made != Gui().fonts.end()) return reinterpret_cast<FontHandle>(made->second);
-  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+  HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, WideProgramText(face).c_str());
   if (font) Gui().fonts[key] = font;
   return reinterpret_cast<FontHandle>(font);
 }

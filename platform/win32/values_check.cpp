@@ -1,6 +1,7 @@
 // The logic's copies of Windows values must equal the real macros; a mismatch
 // stops the Windows build.
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include "platform/gui.h"
@@ -48,6 +49,10 @@ static_assert(DropEffectNone == DROPEFFECT_NONE);
 static_assert(DropEffectCopy == DROPEFFECT_COPY);
 static_assert(DropEffectMove == DROPEFFECT_MOVE);
 static_assert(DropEffectLink == DROPEFFECT_LINK);
+
+static_assert(ShellInfoIcon == SHGFI_ICON);
+static_assert(ShellInfoSystemIconIndex == SHGFI_SYSICONINDEX);
+static_assert(ShellInfoUseFileAttributes == SHGFI_USEFILEATTRIBUTES);
 
 // The mouse events keep their message numbers; the runtime's own codes lie
 // above every system message, so none can be taken for the other.

@@ -16,8 +16,9 @@
 #include "platform/gui.h"
 #include "platform/win32/wine.h"
 
-inline constexpr const char* ProgramWindowClass = "Vorlix3Window";
-inline constexpr const char* CanvasClass = "Vorlix3Canvas";
+// Unicode classes, so that the program's texts on them are kept as UTF-16.
+inline constexpr const wchar_t* ProgramWindowClass = L"Vorlix3Window";
+inline constexpr const wchar_t* CanvasClass = L"Vorlix3Canvas";
 
 struct WindowEntry {
   HWND hwnd = nullptr;  // null while CreateWindowEx has not reached WM_NCCREATE
@@ -96,8 +97,8 @@ void DestroyGadget(int gadget);
 // Makes a child window of the window being filled as gadget `gadget` (NoGadget:
 // the lowest free number); a gadget of that number is destroyed first.
 // Returns the number, or NoGadget when it failed.
-int CreateGadgetWindow(int gadget, GadgetKind kind, const char* windowClass, const char* text, DWORD style, int x,
-                       int y, int width, int height);
+int CreateGadgetWindow(int gadget, GadgetKind kind, const wchar_t* windowClass, const std::string& text, DWORD style,
+                       int x, int y, int width, int height);
 
 // How far a drop-down list on the window opens, at the window's gadget DPI.
 int ListOpenHeightOf(int window);
@@ -135,6 +136,6 @@ LRESULT CALLBACK ControlInputProcedure(HWND hwnd, UINT message, WPARAM wParam, L
 
 // Each file that owns a window class registers it at start-up.
 // A class that takes double clicks, with the program's icon and the arrow cursor.
-void RegisterWindowClass(const char* name, WNDPROC procedure, HBRUSH background);
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background);
 void RegisterProgramWindowClass();
 void RegisterCanvasClass();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/win32/program_text_wide.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -112,8 +113,8 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
     y = (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2;
   }
   // The number rides along to WM_NCCREATE, which enters the handle.
-  HWND hwnd = CreateWindowExA(0, ProgramWindowClass, title.c_str(), style, x, y, outer.cx, outer.cy,
-                              WindowHandle(owner), nullptr, GetModuleHandleA(nullptr),
+  HWND hwnd = CreateWindowExW(0, ProgramWindowClass, WideProgramText(title).c_str(), style, x, y, outer.cx, outer.cy,
+                              WindowHandle(owner), nullptr, GetModuleHandleW(nullptr),
                               reinterpret_cast<void*>(static_cast<INT_PTR>(window)));
   if (!hwnd) {
     Gui().windows.erase(window);

@@ -11,8 +11,11 @@
 #include "bar/item_images.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
+#include "bar/scale.h"
+#include "platform/file_icon_query.h"
 #include "platform/image.h"
 #include "platform/sim/sim.h"
+#include "platform/windows_values.h"
 #include "settings/settings.h"
 
 namespace {
@@ -174,6 +177,62 @@ TEST_F(ItemsTest, ItemsGetTheirIconAtTheIconSize) {
     PixelView image = ImagePixels(items[i].Image);
     EXPECT_EQ(image.width, 16) << i;
     EXPECT_EQ(image.height, 16) << i;
+  }
+}
+
+TEST(FileIconFlagsTest, AnExistingFileIsReadAndAMissingOneNamesItsTypeOnly) {
+  const struct {
+    bool exists;
+    std::uint32_t flags;
+  } cases[] = {
+      {true, ShellInfoIcon | ShellInfoSystemIconIndex},
+      {false, ShellInfoIcon | ShellInfoSystemIconIndex | ShellInfoUseFileAttributes},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileIconFlags(c.exists), c.flags) << "exists " << c.exists;
+}
+
+// Asked about the file itself, the shell shows a program's, an icon file's or
+// a shortcut's own icon; a document shows its type's, and so does every name
+// without a file, since the shell can then read nothing.
+TEST_F(ItemsTest, ExistingFilesShowTheIconTheShellGivesTheFileItself) {
+  constexpr std::uint32_t Generic = 0x202020, Own32 = 0x0000C0, Own48 = 0x00C000, Own256 = 0xC00000;
+  for (const char* extension : {".exe", ".ico", ".lnk", ".txt"}) {
+    Sim().extensionIcons[extension] = SimAddIcon(32, Generic, 255);
+  }
+  const std::vector<std::intptr_t> own = {SimAddIcon(32, Own32, 255), SimAddIcon(48, Own48, 255),
+                                          SimAddIcon(256, Own256, 255)};
+  Sim().files = {{"C:\\Tools\\tool.exe", own},
+                 {"C:\\Bilder\\stern.ico", own},
+                 {"C:\\Links\\Start.lnk", own},
+                 {"C:\\Docs\\brief.txt", own},  // its type's icon stands for every document
+                 {"C:\\Tools\\plain.exe", {}}};
+  const std::string deep = "C:\\" + std::string(300, 'p') + "\\";
+  Sim().files[deep + "tool.exe"] = own;
+  struct Case {
+    std::string path;
+    int dpi;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {"C:\\Tools\\tool.exe", 96, Own32},
+      {"C:\\TOOLS\\TOOL.EXE", 96, Own32},
+      {"C:\\Tools\\tool.exe", 144, Own48},
+      {"C:\\Tools\\tool.exe", 192, Own256},
+      {"C:\\Bilder\\stern.ico", 96, Own32},
+      {"C:\\Links\\Start.lnk", 144, Own48},
+      {"C:\\Docs\\brief.txt", 96, Generic},
+      {"C:\\Tools\\plain.exe", 96, Generic},  // a program without an icon of its own
+      {"C:\\Tools\\gone.exe", 96, Generic},   // no file: the name's type
+      {deep + "tool.exe", 96, Generic},        // too long to be read
+  };
+  for (const Case& c : cases) {
+    SetDisplayDpi(c.dpi);
+    AddItem(c.path);
+    const IconHandle icon = CurrentItem()->Icon;
+    ASSERT_TRUE(Sim().icons.contains(icon)) << c.path << " at " << c.dpi;
+    EXPECT_EQ(Sim().icons.at(icon).pixels.front() & 0xFFFFFFu, PixelFromColour(c.colour) & 0xFFFFFFu)
+        << c.path << " at " << c.dpi;
+    RemoveItem(0);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/path_parts.h"
 #include "platform/shell.h"
+#include "platform/win32/file_icon_flags.h"
 #include "platform/win32/process_list.h"
 #include "platform/win32/system_view.h"
 #include "platform/win32/windows_names.h"
@@ -63,6 +64,31 @@ TEST_F(PlatformShellTest, ShellIconIsAtLeastTheEdgeAskedForWhereTheShellHasOne) 
       FreeIcon(icon);
     }
   }
+}
+
+// Windows shows a program's own icon only when the shell reads the file; by
+// name alone it gives the type's icon (Wine gives the file's own either way,
+// so the pictures under Wine cannot tell). A name without a file is asked
+// about by its type. A file that only the real System32 holds exists for
+// the 32-bit program through Sysnative.
+TEST_F(PlatformShellTest, ShellIsAskedAboutTheFileItselfWhereItExists) {
+  constexpr std::uint32_t Read = SHGFI_ICON | SHGFI_SYSICONINDEX, ByType = Read | SHGFI_USEFILEATTRIBUTES;
+  char own[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, own, MAX_PATH);
+  const std::string folder = MakeCaseFolder("icon-flags");
+  std::ofstream(folder + "\\brief.txt") << "x";
+  WithoutRedirection([] { std::ofstream("C:\\windows\\system32\\vorlix-icon-native.exe") << "x"; });
+  const struct {
+    std::string path;
+    std::uint32_t flags;
+  } cases[] = {
+      {own, Read},
+      {folder + "\\brief.txt", Read},
+      {"C:\\windows\\system32\\vorlix-icon-native.exe", Read},
+      {folder + "\\gone.exe", ByType},
+      {"C:\\no\\such\\folder\\brief.txt", ByType},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShellFileIconFlags(c.path), c.flags) << c.path;
 }
 
 TEST_F(PlatformShellTest, EveryKindOfEntryGetsAnImageOfTheIconSize) {
@@ -115,11 +141,13 @@ TEST_F(PlatformShellTest, RunningProgramIsFoundWhateverItsCase) {
   EXPECT_FALSE(IsProgramRunning("", snapshot));
 }
 
-// Under Wine the bar reads the process list by the query the snapshot is
-// built on; both must name the same processes, this one among them. A
-// process that starts or ends between the two readings makes them differ, so
-// they are read again a few times before they count as different.
-TEST_F(PlatformShellTest, ProcessQueryNamesWhatTheSnapshotNames) {
+// A Wine workaround: under Wine the bar reads the process list by the query
+// the snapshot is built on, and there both name the same processes, this one
+// among them. On Windows the bar takes the snapshot, which names process 0
+// "[System Process]" where the query gives it no name. A process that starts
+// or ends between the two readings makes them differ, so they are read again
+// a few times before they count as different.
+TEST_F(PlatformShellTest, WineQueryNamesWhatTheSnapshotNames) {
   char own[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, own, MAX_PATH);
   std::vector<std::string> bySnapshot, byQuery;

@@ -83,14 +83,25 @@ TEST(ProgramIconsTest, IconsStayVisibleWhenThePlateIsActivated) {
       ASSERT_TRUE(RunOnDisplay("xdotool key Escape"));
       EXPECT_TRUE(WaitUntil([] { return !MenuShows(); }));
     }
-    // Under Wine the runtime hands the plate's activation on to the layer it
-    // owns, which raises the layer again.
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar.Layer(); }));
     RunOnDisplay("xdotool mousemove 10 600");
     Screenshot shot;
     EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconsOnPlate(shot, 4); }, 10000));
     for (int i = 0; i < 4; ++i) EXPECT_GT(PixelsUnlike(shot, IconX(i), IconTop, 32, Plate), 100) << "icon " << i;
   }
+}
+
+// A Wine workaround: under Wine a click raises the clicked X window above the
+// windows it owns, so the plate's activation goes to the icon layer. On
+// Windows an owned window stays above its owner, and which bar window is
+// active does not matter.
+TEST(ProgramIconsTest, WineWorkaroundGivesThePlatesActivationToTheIconLayer) {
+  const std::string settings = FourEntries("");
+  BarProcess bar("activate-layer", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) - 5) + " 21 sleep 0.3 click 1"));
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar.Layer(); }));
+  RunOnDisplay("xdotool mousemove 10 600");
 }
 
 // A click activates the bar, so Alt+F4 reaches it as a close request.
@@ -100,7 +111,10 @@ TEST(ProgramIconsTest, AltF4AfterAClickEndsTheBar) {
   ASSERT_TRUE(bar.Start());
   ASSERT_TRUE(bar.WaitForPlace({876, 0, 1044, 42}));
   ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) - 5) + " 21 sleep 0.3 click 1"));
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar.Layer(); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    const HWND active = GetForegroundWindow();
+    return active == bar.Plate() || active == bar.Layer();
+  }));
   ASSERT_TRUE(RunOnDisplay("xdotool key alt+F4"));
   EXPECT_EQ(bar.WaitForExit(10000), 0u);
 }

@@ -129,10 +129,15 @@ TEST_F(ProgramNamesTest, DroppedNamesNameTheirFilesAndStartAfterARestart) {
 
   const std::vector<std::string> entries = Entries(ReadFileBytes(bar.SettingsFilePath()));
   ASSERT_EQ(entries.size(), 6u) << ReadFileBytes(bar.SettingsFilePath());
-  const std::wstring expected[] = {L"C:\\windows", folder + L"\\" + Report, folder + L"\\" + Program,
+  wchar_t windowsFolder[MAX_PATH] = {};
+  ASSERT_TRUE(GetWindowsDirectoryW(windowsFolder, MAX_PATH));
+  // File names compare without regard to case: the folder is "C:\\Windows" on
+  // Windows and "C:\\windows" under Wine.
+  const std::wstring expected[] = {windowsFolder, folder + L"\\" + Report, folder + L"\\" + Program,
                                    folder + L"\\" + Quoted, folder + L"\\" + Lodz, folder + L"\\" + Report};
   for (size_t k = 0; k < entries.size(); ++k) {
-    EXPECT_TRUE(FileNamedBy(entries[k]) == expected[k]) << "entry " << k << ": " << entries[k];
+    EXPECT_EQ(_wcsicmp(FileNamedBy(entries[k]).c_str(), expected[k].c_str()), 0)
+        << "entry " << k << ": " << entries[k];
     EXPECT_EQ(entries[k].find_first_of("?\""), std::string::npos) << entries[k];
   }
 

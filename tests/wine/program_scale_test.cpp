@@ -54,7 +54,10 @@ RECT PictureBounds(const Screenshot& shot, const RECT& area, std::uint32_t plate
 
 // The marker program's icon holds a 32-pixel image of one colour and a
 // 48-pixel image of another, so the colour on the bar tells which image the
-// shell's icon came from.
+// shell's icon came from. The bar asks the shell about the file itself, so
+// Windows shows these colours too; Wine would show them even by name alone,
+// so what the bar asks is checked by
+// PlatformShellTest.ShellIsAskedAboutTheFileItselfWhereItExists.
 constexpr std::uint32_t Marker32Colour = 0x60A020, Marker48Colour = 0x2040C0;
 
 TEST(ProgramScaleTest, IconsAt144DpiAre48PixelsInTheirCells) {

@@ -14,7 +14,10 @@
 namespace {
 
 constexpr std::uint32_t Plate = 0x3366CC;
-// The 64-bit marker program's own icon is one colour throughout.
+// The 64-bit marker program's own icon is one colour throughout. The bar asks
+// the shell about the file itself (through Sysnative), so Windows shows it
+// too; Wine would show it even by name alone, so what the bar asks is checked
+// by PlatformShellTest.ShellIsAskedAboutTheFileItselfWhereItExists.
 constexpr std::uint32_t MarkerIconColour = 0x60A020;
 // The mark is green at alpha 140 over the plate.
 constexpr std::uint32_t Mark = 0x176E5C;
