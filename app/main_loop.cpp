@@ -2,6 +2,7 @@
 
 #include "app/display_scale.h"
 #include "app/loop_state.h"
+#include "app/loop_wait.h"
 #include "bar/auto_hide.h"
 #include "bar/geometry.h"
 #include "bar/grip_drag.h"
@@ -18,8 +19,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int WaitMilliseconds = 2;
 
 void HandleCloseRequest(int window) {
   if (window == BackWindow || window == IconWindow) {
@@ -45,7 +44,7 @@ void DispatchEvent(const Event& event) {
   switch (event.code) {
     case EventCloseRequest: HandleCloseRequest(event.window); break;
     case EventTimer:
-      if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
+      if (event.number == RepaintTimer) RepaintWhatTimeChanged();
       break;
     case MessageLeftButtonDown: GripDrag(); break;
     case MessageLeftButtonUp:
@@ -64,7 +63,7 @@ void DispatchEvent(const Event& event) {
 }
 
 void RunPass() {
-  Event event = WaitForEvent(WaitMilliseconds);
+  Event event = WaitForEvent(NextWaitMilliseconds());
   loopState.currentEvent = event.code;
   DispatchEvent(event);
   ForgetPressReleasedElsewhere();

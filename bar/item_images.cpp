@@ -10,17 +10,6 @@
 namespace {
 
 constexpr std::uint32_t KeptAlpha = 200;
-
-// The shell's icon follows from the name's extension alone, and its buffers
-// hold MAX_PATH characters: a longer path would be cut, and its cut end could
-// show another type. It is asked about by a short name with the same
-// extension instead, or with none when the extension alone is too long.
-std::string NameForShell(const std::string& path) {
-  if (path.size() < MaxPath) return path;
-  const std::string extension = FileExtension(path);
-  return extension.size() + 1 < MaxPath ? "a" + extension : "a";
-}
-
 }  // namespace
 
 ImageHandle IconToImage(IconHandle icon, int edge) {
@@ -46,9 +35,19 @@ ImageHandle ItemImage(IconHandle icon) {
   return image;
 }
 
-IconHandle IconFromFile(const std::string& path) {
-  return ShellFileIcon(NameForShell(path), Scaled(LargestIconSize));
+// The shell's icon follows from the name's extension alone, and its buffers
+// hold MAX_PATH characters: a longer path would be cut, and its cut end could
+// show another type. It is asked about by a short name with the same
+// extension instead, or with none when the extension alone is too long.
+std::string NameForShell(const std::string& path) {
+  if (path.size() < MaxPath) return path;
+  const std::string extension = FileExtension(path);
+  return extension.size() + 1 < MaxPath ? "a" + extension : "a";
 }
+
+int ShellIconEdge() { return Scaled(LargestIconSize); }
+
+IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(NameForShell(path), ShellIconEdge()); }
 
 void ReloadItemIcons() {
   ResetCursor();

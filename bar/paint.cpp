@@ -55,9 +55,28 @@ bool InHoverBox(const BarItem& item, int mouseX, int mouseY) {
          mouseY < item.DrawY + CellSize();
 }
 
-void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
+struct ItemLook {
+  bool running = false;
+  bool hovered = false;
+  bool pressed = false;
+};
+
+ItemLook LookOf(const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
+  ItemLook look;
+  look.running = settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes);
+  look.hovered = InHoverBox(item, mouseX, mouseY);
+  look.pressed = look.hovered && LeftButtonPressed();
+  return look;
+}
+
+void NoteLook(TimedLook& timed, const ItemLook& look) {
+  if (settingsState.settings.AktiveProgrammeMarkieren) timed.marks.push_back(look.running);
+  if (look.hovered) timed.hoverPressed = look.pressed;
+}
+
+void PaintItem(const PixelView& canvas, const BarItem& item, const ItemLook& look) {
   if (PixelView image = ImagePixels(item.Image); image.pixels) DrawImage(canvas, image, item.DrawX, item.DrawY);
-  if (settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes)) {
+  if (look.running) {
     // Blended over the plate where the canvas is keyed out, as the eye sees it.
     const KeyedBackdrop plate{PixelFromColour(KeyColour),
                               PixelFromColour(static_cast<std::uint32_t>(settingsState.settings.HintergrundFarbe))};
@@ -65,29 +84,51 @@ void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mou
     BlendOutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                                PixelFromColour(RunningMark), RunningMarkAlpha, plate);
   }
-  if (InHoverBox(item, mouseX, mouseY)) {
-    int index = LeftButtonPressed() ? SystemColourButtonShadow : SystemColourDarkShadow;
+  if (look.hovered) {
+    int index = look.pressed ? SystemColourButtonShadow : SystemColourDarkShadow;
     const int inset = Scaled(4), side = IconSize() + Scaled(7), radius = Scaled(7);
     OutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                           PixelFromColour(SystemColour(index)));
   }
 }
 
-void PaintItems(const PixelView& canvas, GripOffset offset, int plateWidth) {
+TimedLook PaintItems(const PixelView& canvas, GripOffset offset, int plateWidth) {
   int columns = std::max(plateWidth / CellSize(), 1);  // a plate resized from outside may be narrower than a cell
   int mouseX = WindowMouseX(IconWindow), mouseY = WindowMouseY(IconWindow);
   ProcessSnapshot processes;
+  TimedLook timed;
   ResetCursor();
   while (BarItem* item = NextItem()) {
     int index = CurrentIndex();
     int row = index / columns;
     item->DrawX = (index - row * columns) * CellSize() + offset.x + Scaled(CellMargin);
     item->DrawY = row * CellSize() + offset.y + Scaled(CellMargin);
-    PaintItem(canvas, *item, mouseX, mouseY, processes);
+    const ItemLook look = LookOf(*item, mouseX, mouseY, processes);
+    PaintItem(canvas, *item, look);
+    NoteLook(timed, look);
   }
+  return timed;
+}
+
+// As the items stand since the last repaint.
+TimedLook CurrentTimedLook() {
+  int mouseX = WindowMouseX(IconWindow), mouseY = WindowMouseY(IconWindow);
+  ProcessSnapshot processes;
+  TimedLook timed;
+  ResetCursor();
+  while (const BarItem* item = NextItem()) NoteLook(timed, LookOf(*item, mouseX, mouseY, processes));
+  return timed;
 }
 
 }  // namespace
+
+PaintState paintState;
+
+void ResetPaintState() { paintState = PaintState{}; }
+
+void RepaintWhatTimeChanged() {
+  if (CurrentTimedLook() != paintState.shown) loopState.RedrawFlag = 1;
+}
 
 void PaintBar() {
   if (!loopState.RedrawFlag) return;
@@ -101,7 +142,7 @@ void PaintBar() {
     OutlineRoundRectangle(canvas, 0, 0, canvas.width - 1, canvas.height - 1, Scaled(7), Scaled(7),
                           PixelFromColour(static_cast<std::uint32_t>(settings.HintergrundFarbe)));
   }
-  PaintItems(canvas, offset, plateWidth);
+  paintState.shown = PaintItems(canvas, offset, plateWidth);
   loopState.RedrawFlag = 0;
   StopCanvasDrawing(IconCanvas);
 }

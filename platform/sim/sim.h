@@ -95,7 +95,11 @@ struct SimDesktop {
   bool rightButton = false;  // follows the right-button messages queued; a test may release it elsewhere
   std::map<int, std::uint32_t> systemColours;
 
-  std::int64_t now = 0;  // virtual milliseconds
+  // Virtual milliseconds. A wait with a timeout moves the clock by it; a
+  // wait for a message moves it to the next timer's tick, unless something is
+  // queued or the pointer moved over a visible window of the program.
+  std::int64_t now = 0;
+  int mouseAtLastWaitX = -10000, mouseAtLastWaitY = -10000;
   int waits = 0;
   int waitLimit = 200000;  // guards tests against a loop that never ends
 
@@ -127,6 +131,11 @@ struct SimDesktop {
   // and jumbo lists hold them, smallest first; asked for when the large icon
   // is narrower than the edge wanted.
   std::map<std::string, std::vector<std::intptr_t>> largerExtensionIcons;
+  // The icon lookups started side by side, and the order (indices into
+  // their paths) in which they finish; empty: in the order of the paths.
+  std::vector<std::string> iconLookupPaths;
+  int iconLookupEdge = 0;
+  std::vector<int> iconLookupOrder;
   std::vector<std::string> folders;
   std::vector<std::string> processes;
   int processSnapshots = 0;

@@ -154,10 +154,13 @@ LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, 
   return HandleMessage(window, hwnd, message, wParam, lParam);
 }
 
-// Input first, then a wait of at most the timeout for more.
+// Input first, then a wait of at most the timeout for more. A message that an
+// earlier look left in the queue ends the wait too (MWMO_INPUTAVAILABLE), so
+// a wait without a timeout never sleeps over one.
 bool NextMessage(MSG& message, int timeoutMilliseconds) {
   if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return true;
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(timeoutMilliseconds), QS_ALLINPUT);
+  const DWORD timeout = timeoutMilliseconds == WaitForMessage ? INFINITE : static_cast<DWORD>(timeoutMilliseconds);
+  MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   return PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
 }
 
