@@ -69,9 +69,11 @@ ItemLook LookOf(const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& pr
   return look;
 }
 
-void NoteLook(TimedLook& timed, const ItemLook& look) {
+void NoteLook(TimedLook& timed, int index, const ItemLook& look) {
   if (settingsState.settings.AktiveProgrammeMarkieren) timed.marks.push_back(look.running);
-  if (look.hovered) timed.hoverPressed = look.pressed;
+  if (!look.hovered) return;
+  timed.hoverFrame = index;
+  timed.hoverPressed = look.pressed;
 }
 
 void PaintItem(const PixelView& canvas, const BarItem& item, const ItemLook& look) {
@@ -105,7 +107,7 @@ TimedLook PaintItems(const PixelView& canvas, GripOffset offset, int plateWidth)
     item->DrawY = row * CellSize() + offset.y + Scaled(CellMargin);
     const ItemLook look = LookOf(*item, mouseX, mouseY, processes);
     PaintItem(canvas, *item, look);
-    NoteLook(timed, look);
+    NoteLook(timed, index, look);
   }
   return timed;
 }
@@ -116,7 +118,7 @@ TimedLook CurrentTimedLook() {
   ProcessSnapshot processes;
   TimedLook timed;
   ResetCursor();
-  while (const BarItem* item = NextItem()) NoteLook(timed, LookOf(*item, mouseX, mouseY, processes));
+  while (const BarItem* item = NextItem()) NoteLook(timed, CurrentIndex(), LookOf(*item, mouseX, mouseY, processes));
   return timed;
 }
 

@@ -3,9 +3,11 @@
 #include <vector>
 
 // What a repaint showed of what changes with no event: the running marks, and
-// whether the hover frame had its pressed look.
+// the hover frame with its pressed look. The frame's box is wider than the
+// hit box, so the pointer can enter or leave it without a change of hit.
 struct TimedLook {
   std::vector<bool> marks;  // per item in bar order; empty with the marks off
+  int hoverFrame = -1;      // the item whose frame is drawn
   bool hoverPressed = false;
   bool operator==(const TimedLook&) const = default;
 };
@@ -21,6 +23,6 @@ void ResetPaintState();
 void PaintBar();
 
 // The repaint timer's tick: requests a repaint only where a running mark or
-// the hover frame's pressed look would change; with the marks off it takes
+// the hover frame or its pressed look would change; with the marks off it takes
 // no process list.
 void RepaintWhatTimeChanged();

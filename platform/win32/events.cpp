@@ -90,8 +90,12 @@ bool EraseBackground(const WindowEntry* entry, HWND hwnd, HDC dc) {
 // another way is handed on at the main loop's next wait. The layer must take
 // the activation at once: handed on later, the layer's focus reaches Wine
 // while a context menu may already be open, and ends it.
+// The activation comes as a message sent while the loop waits, which ends no
+// wait: the posted WM_NULL ends it, so a sleeping loop hands it on too.
 void NoteActivation(HWND hwnd) {
-  if (ActivationTarget(hwnd) != hwnd) Gui().activatedOwner = hwnd;
+  if (ActivationTarget(hwnd) == hwnd) return;
+  Gui().activatedOwner = hwnd;
+  PostMessageA(hwnd, WM_NULL, 0, 0);
 }
 
 void HandActivationOn(HWND owner) {

@@ -297,6 +297,14 @@ TEST_F(ProgramTest, TimerRepaintsOnlyWhatTimeChanged) {
          if (now >= 1200 && Sim().processes.empty()) Sim().processes = {"tool.exe"};
        },
        1, 5},
+      {"marks off, the pointer enters the band beside an icon, then leaves it",
+       "",
+       [&](std::int64_t now) {
+         const int band = WindowRect(BackWindow).left + 5 + 32 + 5;  // in the frame's box, not the hit box
+         if (now >= 200 && now < 1200 && Sim().mouseX != band) SimInputMove(band, 20);
+         if (now >= 1200 && Sim().mouseX != 100) SimInputMove(100, 500);
+       },
+       2, 0},
       {"marks off, the pointer comes to an icon, then the left button is held there",
        "",
        [&](std::int64_t now) {
@@ -307,7 +315,7 @@ TEST_F(ProgramTest, TimerRepaintsOnlyWhatTimeChanged) {
   };
   for (const Case& c : cases) {
     SetUp();
-    WriteSettingsFile(std::string(c.settings) + "[Items]\r\n0 = C:\\Tools\\Tool.exe\r\n");
+    WriteSettingsFile(std::string(c.settings) + "[Items]\r\n0 = C:\\Tools\\Tool.exe\r\n1 = C:\\Tools\\Other.exe\r\n");
     int repaints = 0, snapshots = 0;
     RunProgram([&](int wait) {
       if (wait == 2) {
