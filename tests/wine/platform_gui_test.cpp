@@ -395,7 +395,10 @@ TEST_F(GuiRuntimeTest, WaitForAMessageEndsWithTheNextMessage) {
   OpenBorderless(0, 100, 100, 42, 42);
   TakeEvents();
   AddWindowTimer(0, 4, 30);
-  const Event tick = WaitForEvent(WaitForMessage);
+  // A message of the system's own (painting, say) may end a wait first; a
+  // few such waits end long before the 30 ms tick if the wait had a timeout.
+  Event tick;
+  for (int wait = 0; wait < 5 && tick.code == EventNone; ++wait) tick = WaitForEvent(WaitForMessage);
   EXPECT_EQ(tick.code, EventTimer);
   EXPECT_EQ(tick.number, 4);
   KillTimer(WindowHandle(0), 4);
