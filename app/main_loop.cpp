@@ -2,6 +2,7 @@
 
 #include "app/display_scale.h"
 #include "app/loop_state.h"
+#include "app/loop_wait.h"
 #include "bar/auto_hide.h"
 #include "bar/balloon_notice.h"
 #include "bar/geometry.h"
@@ -20,8 +21,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int WaitMilliseconds = 2;
 
 void HandleCloseRequest(int window) {
   if (window == BackWindow || window == IconWindow) {
@@ -47,7 +46,7 @@ void DispatchEvent(const Event& event) {
   switch (event.code) {
     case EventCloseRequest: HandleCloseRequest(event.window); break;
     case EventTimer:
-      if (event.number == RepaintTimer) loopState.RedrawFlag = 1;
+      if (event.number == RepaintTimer) RepaintWhatTimeChanged();
       if (event.number == SaveTimer) SaveItemsWhenDue();
       if (event.number == NoticeTimer) EndNoticeTime();
       break;
@@ -71,7 +70,7 @@ void DispatchEvent(const Event& event) {
 }
 
 void RunPass() {
-  Event event = WaitForEvent(WaitMilliseconds);
+  Event event = WaitForEvent(NextWaitMilliseconds());
   loopState.currentEvent = event.code;
   DispatchEvent(event);
   ForgetPressReleasedElsewhere();

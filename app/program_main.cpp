@@ -6,8 +6,10 @@
 #include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
+#include "bar/items.h"
 #include "bar/layout.h"
 #include "bar/open_bar.h"
+#include "bar/paint.h"
 #include "bar/scale.h"
 #include "bar/tooltip.h"
 #include "bar/window_callback.h"
@@ -26,11 +28,13 @@ void ResetProgramState() {
   ResetSettingsState();
   ResetBarState();
   ResetItemList();
+  ResetItemIconLookups();
   ResetFolderIcon();
   ResetImages();
   ResetContextMenu();
   ResetDropState();
   ResetTooltipState();
+  ResetPaintState();
   ResetPrefsFile();
   ResetSaveState();
   ResetColourButtonState();
@@ -51,11 +55,15 @@ bool StartUpProgram() {
   DecodeFolderIcon();
   MeasureWorkAreaBottomGap();
   const BarPosition& position = LoadSettings();
-  LoadItems();
-  if (!OpenBar(position)) return false;
+  LoadItems();  // the icon lookups run while the bar opens
+  if (!OpenBar(position)) {
+    FinishItemIconLookups();
+    return false;
+  }
   SetWindowCallback(BarWindowCallback);
   LayoutBar();
   EnsureSettingsFile();
+  FinishItemIconLookups();
   RenderItemImages();
   return true;
 }

@@ -10,17 +10,6 @@
 namespace {
 
 constexpr std::uint32_t KeptAlpha = 200;
-
-// The shell's buffers hold MAX_PATH characters: a longer path would be cut,
-// and its cut end could show another type. It is asked about a short name
-// with the same extension instead, a name without a file, whose type alone
-// decides the icon; with no extension when the extension alone is too long.
-std::string NameForShell(const std::string& path) {
-  if (CharacterCount(path) < MaxPath) return path;
-  const std::string extension = FileExtension(path);
-  return CharacterCount(extension) + 1 < MaxPath ? "a" + extension : "a";
-}
-
 }  // namespace
 
 ImageHandle IconToImage(IconHandle icon, int edge) {
@@ -46,9 +35,19 @@ ImageHandle ItemImage(IconHandle icon) {
   return image;
 }
 
-IconHandle IconFromFile(const std::string& path) {
-  return ShellFileIcon(NameForShell(path), Scaled(LargestIconSize));
+// The shell's buffers hold MAX_PATH characters: a longer path would be cut,
+// and its cut end could show another type. It is asked about a short name
+// with the same extension instead, a name without a file, whose type alone
+// decides the icon; with no extension when the extension alone is too long.
+std::string NameForShell(const std::string& path) {
+  if (CharacterCount(path) < MaxPath) return path;
+  const std::string extension = FileExtension(path);
+  return CharacterCount(extension) + 1 < MaxPath ? "a" + extension : "a";
 }
+
+int ShellIconEdge() { return Scaled(LargestIconSize); }
+
+IconHandle IconFromFile(const std::string& path) { return ShellFileIcon(NameForShell(path), ShellIconEdge()); }
 
 void ReloadItemIcons() {
   ResetCursor();

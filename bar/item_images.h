@@ -20,6 +20,9 @@ void KeyOutTranslucent(ImageHandle image);
 // The shell's icon for the path, at least the largest icon size at the
 // display's DPI where the shell has one that large.
 IconHandle IconFromFile(const std::string& path);
+// What IconFromFile asks the shell: the name, and the edge.
+std::string NameForShell(const std::string& path);
+int ShellIconEdge();
 
 // Looks up every entry's icon again, for a changed display scale; folders
 // keep the shared folder icon.

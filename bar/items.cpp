@@ -4,6 +4,7 @@
 #include "bar/folder_icon.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
+#include "platform/icon_lookups.h"
 
 void AddItem(const std::string& path) {
   BarItem& item = InsertAfterCurrent();
@@ -21,4 +22,41 @@ void RemoveItem(int index) {
   if (item->Icon != folderIconState.icon) FreeIcon(item->Icon);
   DeleteCurrentItem();
   loopState.RedrawFlag = 1;
+}
+
+ItemIconLookups itemIconLookups;
+
+void ResetItemIconLookups() { itemIconLookups = ItemIconLookups{}; }
+
+void AddItemAwaitingIcon(const std::string& path) {
+  BarItem& item = InsertAfterCurrent();
+  item.Path = path;
+  if (IsFolder(path)) {
+    item.Icon = folderIconState.icon;
+    item.Image = ItemImage(item.Icon);
+  }
+  loopState.RedrawFlag = 1;
+}
+
+void StartItemIconLookups() {
+  std::vector<std::string> names;
+  itemIconLookups.awaiting.clear();
+  for (std::size_t index = 0; index < itemList.items.size(); ++index) {
+    const BarItem& item = itemList.items[index];
+    if (item.Icon != NoIcon || item.Image != NoImage) continue;
+    itemIconLookups.awaiting.push_back(index);
+    names.push_back(NameForShell(item.Path));
+  }
+  if (!names.empty()) StartIconLookups(std::move(names), ShellIconEdge());
+}
+
+void FinishItemIconLookups() {
+  if (itemIconLookups.awaiting.empty()) return;
+  const std::vector<IconHandle> icons = FinishIconLookups();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    BarItem& item = itemList.items[itemIconLookups.awaiting[i]];
+    item.Icon = icons[i];
+    item.Image = ItemImage(item.Icon);
+  }
+  itemIconLookups.awaiting.clear();
 }

@@ -61,9 +61,30 @@ bool InHoverBox(const BarItem& item, int mouseX, int mouseY) {
          mouseY < item.DrawY + CellSize();
 }
 
-void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
+struct ItemLook {
+  bool running = false;
+  bool hovered = false;
+  bool pressed = false;
+};
+
+ItemLook LookOf(const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
+  ItemLook look;
+  look.running = settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes);
+  look.hovered = InHoverBox(item, mouseX, mouseY);
+  look.pressed = look.hovered && LeftButtonPressed();
+  return look;
+}
+
+void NoteLook(TimedLook& timed, int index, const ItemLook& look) {
+  if (settingsState.settings.AktiveProgrammeMarkieren) timed.marks.push_back(look.running);
+  if (!look.hovered) return;
+  timed.hoverFrame = index;
+  timed.hoverPressed = look.pressed;
+}
+
+void PaintItem(const PixelView& canvas, const BarItem& item, const ItemLook& look) {
   if (PixelView image = ImagePixels(item.Image); image.pixels) DrawImage(canvas, image, item.DrawX, item.DrawY);
-  if (settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes)) {
+  if (look.running) {
     // Blended over the plate where the canvas is keyed out, as the eye sees it.
     const KeyedBackdrop plate{PixelFromColour(KeyColour),
                               PixelFromColour(static_cast<std::uint32_t>(settingsState.settings.HintergrundFarbe))};
@@ -71,22 +92,46 @@ void PaintItem(const PixelView& canvas, const BarItem& item, int mouseX, int mou
     BlendOutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                                PixelFromColour(RunningMark), RunningMarkAlpha, plate);
   }
-  if (InHoverBox(item, mouseX, mouseY)) {
-    int index = LeftButtonPressed() ? SystemColourButtonShadow : SystemColourDarkShadow;
+  if (look.hovered) {
+    int index = look.pressed ? SystemColourButtonShadow : SystemColourDarkShadow;
     const int inset = Scaled(4), side = IconSize() + Scaled(7), radius = Scaled(7);
     OutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                           PixelFromColour(SystemColour(index)));
   }
 }
 
-void PaintItems(const PixelView& canvas) {
+TimedLook PaintItems(const PixelView& canvas) {
   int mouseX = WindowMouseX(IconWindow), mouseY = WindowMouseY(IconWindow);
   ProcessSnapshot processes;
+  TimedLook timed;
   ResetCursor();
-  while (const BarItem* item = NextItem()) PaintItem(canvas, *item, mouseX, mouseY, processes);
+  while (const BarItem* item = NextItem()) {
+    const ItemLook look = LookOf(*item, mouseX, mouseY, processes);
+    PaintItem(canvas, *item, look);
+    NoteLook(timed, CurrentIndex(), look);
+  }
+  return timed;
+}
+
+// As the items stand since the last repaint.
+TimedLook CurrentTimedLook() {
+  int mouseX = WindowMouseX(IconWindow), mouseY = WindowMouseY(IconWindow);
+  ProcessSnapshot processes;
+  TimedLook timed;
+  ResetCursor();
+  while (const BarItem* item = NextItem()) NoteLook(timed, CurrentIndex(), LookOf(*item, mouseX, mouseY, processes));
+  return timed;
 }
 
 }  // namespace
+
+PaintState paintState;
+
+void ResetPaintState() { paintState = PaintState{}; }
+
+void RepaintWhatTimeChanged() {
+  if (CurrentTimedLook() != paintState.shown) loopState.RedrawFlag = 1;
+}
 
 void PlaceItems() {
   const GripOffset offset = GripOffsetOf(settingsState.settings.FensterPos);
@@ -114,7 +159,7 @@ void PaintBar() {
                           PixelFromColour(static_cast<std::uint32_t>(settings.HintergrundFarbe)));
   }
   PlaceItems();
-  PaintItems(canvas);
+  paintState.shown = PaintItems(canvas);
   loopState.RedrawFlag = 0;
   StopCanvasDrawing(IconCanvas);
 }

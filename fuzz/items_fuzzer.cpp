@@ -11,6 +11,7 @@
 
 #include "app/program_main.h"
 #include "bar/item_list.h"
+#include "bar/items.h"
 #include "fuzz/memory_file.h"
 #include "platform/sim/file_faults.h"
 #include "platform/sim/sim.h"
@@ -83,6 +84,7 @@ std::vector<std::string> BarEntries() {
 std::vector<std::string> LoadAfreshFromFile() {
   ResetItemList();
   LoadItems();
+  FinishItemIconLookups();
   return BarEntries();
 }
 

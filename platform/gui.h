@@ -1,4 +1,4 @@
-// The GUI runtime: numbered windows and gadgets, the event queue with its 2 ms
+// The GUI runtime: numbered windows and gadgets, the event queue and its
 // wait, timers, the window callback and the system move loop. Windows and
 // gadgets are addressed by the program's own small numbers.
 #pragma once
@@ -117,7 +117,10 @@ void AddWindowTimer(int window, int timer, int periodMilliseconds);
 void RemoveWindowTimer(int window, int timer);
 
 // The next event: first those the runtime has queued, then the thread's next
-// message, waiting at most timeoutMilliseconds. EventNone when none came.
+// message, waiting at most timeoutMilliseconds, or with WaitForMessage until
+// a message comes (input, a timer, anything sent). EventNone when none came,
+// or when the message that ended the wait made no event.
+constexpr int WaitForMessage = -1;
 Event WaitForEvent(int timeoutMilliseconds);
 
 // Whether a message of this number waits in the queue, not yet taken.

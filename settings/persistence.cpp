@@ -50,9 +50,10 @@ void LoadItems() {
   if (!PrefsOpen(SettingsFilePath())) return;
   PrefsSelectGroup("Items");
   if (PrefsBeginKeys()) {
-    while (PrefsNextKey()) AddItem(PrefsKeyValue());
+    while (PrefsNextKey()) AddItemAwaitingIcon(PrefsKeyValue());
   }
   PrefsClose();
+  StartItemIconLookups();
 }
 
 SaveState saveState;

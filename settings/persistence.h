@@ -9,7 +9,8 @@
 // Reads the settings and the position, and sets the icon size.
 BarPosition& LoadSettings();
 
-// Adds an item for every key line of the group "Items", in file order.
+// Adds an item for every key line of the group "Items", in file order, and
+// starts the lookups of their icons; FinishItemIconLookups gives them out.
 void LoadItems();
 
 // Writes the plate's position and the items, renumbered from "0", as the

@@ -24,6 +24,7 @@
 #include "bar/folder_icon.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
+#include "bar/items.h"
 #include "bar/layout.h"
 #include "bar/open_bar.h"
 #include "bar/scale.h"
@@ -76,7 +77,7 @@ void TimeStartUp() {
   const BarPosition& position = LoadSettings();
   Print("load-settings", watch.Lap());
   LoadItems();
-  Print("load-items", watch.Lap());
+  Print("load-items,start-icon-lookups", watch.Lap());
   OpenBar(position);
   SetWindowCallback(BarWindowCallback);
   Print("open-bar", watch.Lap());
@@ -84,6 +85,8 @@ void TimeStartUp() {
   Print("layout", watch.Lap());
   EnsureSettingsFile();
   Print("ensure-settings-file", watch.Lap());
+  FinishItemIconLookups();
+  Print("finish-icon-lookups", watch.Lap());
   RenderItemImages();
   Print("render-images", watch.Lap());
   RunPass();

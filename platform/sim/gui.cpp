@@ -51,6 +51,29 @@ void FireDueTimers() {
   }
 }
 
+// A wait for a message with nothing queued ends at the next timer's tick,
+// which moves the clock; with no timer it would never end.
+void SleepUntilNextTimer() {
+  if (Sim().timers.empty()) throw std::runtime_error("the main loop waits for a message that never comes");
+  // A timer already due (the clock moved on by a test) fires now: the clock never goes back.
+  Sim().now = std::max(Sim().now, std::ranges::min(Sim().timers, {}, &SimTimer::due).due);
+  FireDueTimers();
+}
+
+// The system tells a visible window of the program that the pointer moved
+// over it (WM_MOUSEMOVE), which ends a wait at once; a hidden window hears
+// nothing. Notes the pointer for the next wait.
+bool PointerMovedOverWindow() {
+  SimDesktop& sim = Sim();
+  const bool moved = sim.mouseX != sim.mouseAtLastWaitX || sim.mouseY != sim.mouseAtLastWaitY;
+  sim.mouseAtLastWaitX = sim.mouseX;
+  sim.mouseAtLastWaitY = sim.mouseY;
+  return moved && std::ranges::any_of(sim.windows, [](const auto& entry) {
+           const auto& [number, record] = entry;
+           return record.visible && RelativeMouse(number, true) != -1;
+         });
+}
+
 }  // namespace
 
 void InitGuiRuntime() {
@@ -198,9 +221,12 @@ Event WaitForEvent(int timeoutMilliseconds) {
   SimDesktop& sim = Sim();
   if (++sim.waits > sim.waitLimit) throw std::runtime_error("the main loop did not end");
   if (sim.script) sim.script(sim.waits);
-  if (sim.queue.empty()) {
+  const bool moved = PointerMovedOverWindow();
+  if (sim.queue.empty() && timeoutMilliseconds != WaitForMessage) {
     sim.now += timeoutMilliseconds;
     FireDueTimers();
+  } else if (sim.queue.empty() && !moved) {
+    SleepUntilNextTimer();
   }
   if (sim.queue.empty()) return {};
   Event event = sim.queue.front();

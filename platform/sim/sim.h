@@ -99,7 +99,11 @@ struct SimDesktop {
   bool buttonsSwapped = false;
   std::map<int, std::uint32_t> systemColours;
 
-  std::int64_t now = 0;  // virtual milliseconds
+  // Virtual milliseconds. A wait with a timeout moves the clock by it; a
+  // wait for a message moves it to the next timer's tick, unless something is
+  // queued or the pointer moved over a visible window of the program.
+  std::int64_t now = 0;
+  int mouseAtLastWaitX = -10000, mouseAtLastWaitY = -10000;
   int waits = 0;
   int waitLimit = 200000;  // guards tests against a loop that never ends
 
@@ -149,6 +153,11 @@ struct SimDesktop {
   // takes the icon from each file; asked by name alone, the type's icon.
   std::map<std::string, std::vector<std::intptr_t>> files;
   std::set<std::string> iconFromEachFile = {".exe", ".ico", ".lnk"};
+  // The icon lookups started side by side, and the order (indices into
+  // their paths) in which they finish; empty: in the order of the paths.
+  std::vector<std::string> iconLookupPaths;
+  int iconLookupEdge = 0;
+  std::vector<int> iconLookupOrder;
   std::vector<std::string> folders;
   std::vector<std::u16string> processes;  // each one's executable by its full path
   int processSnapshots = 0;

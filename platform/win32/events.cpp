@@ -112,8 +112,12 @@ void PrintClient(int window, HWND hwnd, HDC dc) {
 // another way is handed on at the main loop's next wait. The layer must take
 // the activation at once: handed on later, the layer's focus reaches Wine
 // while a context menu may already be open, and ends it.
+// The activation comes as a message sent while the loop waits, which ends no
+// wait: the posted WM_NULL ends it, so a sleeping loop hands it on too.
 void NoteActivation(HWND hwnd) {
-  if (ActivationTarget(hwnd) != hwnd) Gui().activatedOwner = hwnd;
+  if (ActivationTarget(hwnd) == hwnd) return;
+  Gui().activatedOwner = hwnd;
+  PostMessageA(hwnd, WM_NULL, 0, 0);
 }
 
 void HandActivationOn(HWND owner) {
@@ -179,10 +183,13 @@ LRESULT CALLBACK ProgramWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, 
   return HandleMessage(window, hwnd, message, wParam, lParam);
 }
 
-// Input first, then a wait of at most the timeout for more.
+// Input first, then a wait of at most the timeout for more. A message that an
+// earlier look left in the queue ends the wait too (MWMO_INPUTAVAILABLE), so
+// a wait without a timeout never sleeps over one.
 bool NextMessage(MSG& message, int timeoutMilliseconds) {
   if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return true;
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(timeoutMilliseconds), QS_ALLINPUT);
+  const DWORD timeout = timeoutMilliseconds == WaitForMessage ? INFINITE : static_cast<DWORD>(timeoutMilliseconds);
+  MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   return PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);
 }
 

@@ -214,8 +214,12 @@ bool ShowWindowCommand(int window, int showCommand) {
 
 bool WindowVisible(int window) { return IsWindowVisible(WindowHandle(window)); }
 
+// Windows refuses to show a visible window or to hide a hidden one, so the
+// call is left out then: a hidden bar asks for this on every pass.
 void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
-  AnimateWindow(WindowHandle(window), static_cast<DWORD>(milliseconds), flags);
+  HWND hwnd = WindowHandle(window);
+  const bool alreadyThere = (IsWindowVisible(hwnd) != FALSE) == ((flags & AW_HIDE) == 0);
+  if (!alreadyThere) AnimateWindow(hwnd, static_cast<DWORD>(milliseconds), flags);
   ForgetPassCursor();
 }
 

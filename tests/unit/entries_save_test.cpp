@@ -60,27 +60,36 @@ const ChangeCase ChangeCases[] = {
 
 class EntriesSaveTest : public SimProgramTest {};
 
-// The file is read while the program still runs, so only the save after the
-// change can have written it. The timers a jump of the clock makes due come
-// one per wait.
+// The file is read at every wait while the program still runs, so only the
+// save after the change can have written it; the loop may sleep in between,
+// so the times are the virtual clock's. The change itself is handled within
+// a few milliseconds of the wait that makes it (a removal's press, menu and
+// command keep the loop awake).
 TEST_F(EntriesSaveTest, ChangeIsSavedASecondLaterWhileTheBarRuns) {
   for (const ChangeCase& c : ChangeCases) {
     SetUp();
     WriteSettingsFile(TwoEntries);
-    std::string justBefore, justAfter;
+    std::int64_t changedAt = -1, savedAt = -1;
+    std::string firstSaved;
+    bool closing = false;
     RunProgram([&](int wait) {
-      if (wait == 1) c.change();
-      // A removal takes three waits: the press, the menu, its command.
-      if (wait == 5) Sim().now += SaveDelayMilliseconds - 50;
-      if (wait == 6) justBefore = ReadSettingsFile();
-      if (wait == 7) Sim().now += 100;
-      if (wait == 12) {
-        justAfter = ReadSettingsFile();
+      if (wait == 1) {
+        c.change();
+        changedAt = Sim().now;
+        return;
+      }
+      if (savedAt < 0 && ReadSettingsFile() != TwoEntries) {
+        savedAt = Sim().now;
+        firstSaved = ReadSettingsFile();
+      }
+      if (!closing && Sim().now > changedAt + 2 * SaveDelayMilliseconds) {
+        closing = true;
         SimQueueCode(EventCloseRequest, BackWindow);
       }
     });
-    EXPECT_EQ(justBefore, TwoEntries) << c.name << ": saved before the second was up";
-    EXPECT_EQ(justAfter, c.saved) << c.name;
+    EXPECT_GE(savedAt, changedAt + SaveDelayMilliseconds) << c.name << ": saved before the second was up";
+    EXPECT_LE(savedAt, changedAt + SaveDelayMilliseconds + 20) << c.name << ": saved late";
+    EXPECT_EQ(firstSaved, c.saved) << c.name;
     EXPECT_EQ(ReadSettingsFile(), c.saved) << c.name << ": the exit save";
   }
 }

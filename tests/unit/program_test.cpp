@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,7 +256,8 @@ struct RepaintCase {
 TEST_F(ProgramTest, EventsThatRequestARepaint) {
   const RepaintCase cases[] = {
       {"left release away from every icon", MakeEvent(MessageLeftButtonUp), true},
-      {"repaint timer", MakeEvent(EventTimer, BackWindow, RepaintTimer), true},
+      {"repaint timer, nothing changed since the last repaint", MakeEvent(EventTimer, BackWindow, RepaintTimer),
+       false},
       {"another timer", MakeEvent(EventTimer, BackWindow, 7), false},
       {"gadget event of IconCanvas", MakeEvent(EventGadget, NoWindow, IconCanvas), false},
       {"right press", MakeEvent(MessageRightButtonDown), false},
@@ -279,17 +282,65 @@ TEST_F(ProgramTest, EventsThatRequestARepaint) {
   }
 }
 
-TEST_F(ProgramTest, TimerTicksEveryHalfSecondOfVirtualTime) {
-  int repaints = 0;
-  RunProgram([&](int wait) {
-    if (wait == 2) ScribbleOnCanvas();
-    if (wait > 2 && CanvasWasRepainted()) {
-      ++repaints;
-      ScribbleOnCanvas();
-    }
-    if (Sim().now >= 2100) SimQueueCode(EventCloseRequest, BackWindow);
-  });
-  EXPECT_EQ(repaints, 4);
+// The timer ticks every half second; a tick repaints only where a running
+// mark or the hover frame's pressed look changed, and with the marks off it
+// never takes the process list.
+TEST_F(ProgramTest, TimerRepaintsOnlyWhatTimeChanged) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    std::function<void(std::int64_t now)> scene;  // at every wait from the third on
+    int repaints, snapshots;
+  };
+  const auto firstIconX = [] { return WindowRect(BackWindow).left + 20; };
+  const Case cases[] = {
+      {"marks off, pointer away", "", [](std::int64_t) {}, 0, 0},
+      {"marks on, nothing starts or ends", "AktiveProgrammeMarkieren = 1\r\n", [](std::int64_t) {}, 0, 4},
+      {"marks on, the entry's program starts after 1.2 s",
+       "AktiveProgrammeMarkieren = 1\r\n",
+       [](std::int64_t now) {
+         if (now >= 1200 && Sim().processes.empty()) Sim().processes = {u"C:\\Apps\\tool.exe"};
+       },
+       1, 5},
+      {"marks off, the pointer enters the band beside an icon, then leaves it",
+       "",
+       [&](std::int64_t now) {
+         const int band = WindowRect(BackWindow).left + 5 + 32 + 5;  // in the frame's box, not the hit box
+         if (now >= 200 && now < 1200 && Sim().mouseX != band) SimInputMove(band, 20);
+         if (now >= 1200 && Sim().mouseX != 100) SimInputMove(100, 500);
+       },
+       2, 0},
+      {"marks off, the pointer comes to an icon, then the left button is held there",
+       "",
+       [&](std::int64_t now) {
+         if (now >= 200 && Sim().mouseX != firstIconX()) SimInputMove(firstIconX(), 20);
+         if (now >= 700 && !Sim().leftButton) SimInputLeftDown(firstIconX(), 20);
+       },
+       2, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    WriteSettingsFile(std::string(c.settings) + "[Items]\r\n0 = C:\\Tools\\Tool.exe\r\n1 = C:\\Tools\\Other.exe\r\n");
+    int repaints = 0, snapshots = 0;
+    RunProgram([&](int wait) {
+      if (wait == 2) {
+        ScribbleOnCanvas();
+        Sim().processSnapshots = 0;
+      }
+      if (wait <= 2) return;
+      if (CanvasWasRepainted()) {
+        ++repaints;
+        ScribbleOnCanvas();
+      }
+      c.scene(Sim().now);
+      if (Sim().now >= 2000) {
+        snapshots = Sim().processSnapshots;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    EXPECT_EQ(repaints, c.repaints) << c.name;
+    EXPECT_EQ(snapshots, c.snapshots) << c.name;
+  }
 }
 
 TEST_F(ProgramTest, QuitEndsTheLoopAfterThePassRanToItsEnd) {

@@ -374,6 +374,30 @@ TEST_F(GuiRuntimeTest, IdleWaitLastsAboutTheTimeout) {
   EXPECT_LE(median, 20.0);
 }
 
+// A wait for a message has no timeout: it ends with the next message, a
+// timer's tick or one that another thread posts, and not before.
+TEST_F(GuiRuntimeTest, WaitForAMessageEndsWithTheNextMessage) {
+  OpenBorderless(0, 100, 100, 42, 42);
+  TakeEvents();
+  AddWindowTimer(0, 4, 30);
+  // A message of the system's own (painting, say) may end a wait first; a
+  // few such waits end long before the 30 ms tick if the wait had a timeout.
+  Event tick;
+  for (int wait = 0; wait < 5 && tick.code == EventNone; ++wait) tick = WaitForEvent(WaitForMessage);
+  EXPECT_EQ(tick.code, EventTimer);
+  EXPECT_EQ(tick.number, 4);
+  KillTimer(WindowHandle(0), 4);
+  TakeEvents();
+  const HWND window = WindowHandle(0);
+  std::thread poster([window] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    PostMessageA(window, WM_APP, 0, 0);
+  });
+  EXPECT_EQ(WaitForEvent(WaitForMessage).code, EventNone) << "ended by the posted message";
+  poster.join();
+  EXPECT_FALSE(MessageWaiting(WM_APP)) << "the message was taken";
+}
+
 std::vector<std::pair<int, unsigned>> recorded;
 std::intptr_t recordedAnswer = CallbackContinue;
 
