@@ -27,6 +27,17 @@ inline void LoadWhatTheBarLoads() {
   }
 }
 
+// The floor's one small window, of a class of its own name.
+inline HWND OpenFloorWindow(HINSTANCE instance, const char* className, const char* title) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = FloorProcedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = className;
+  RegisterClassA(&windowClass);
+  return CreateWindowExA(WS_EX_TOOLWINDOW, className, title, WS_POPUP | WS_VISIBLE, 0, 500, 200, 42, nullptr, nullptr,
+                         instance, nullptr);
+}
+
 // Until WM_QUIT.
 inline void RunFloorLoop() {
   for (;;) {

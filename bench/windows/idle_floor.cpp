@@ -6,13 +6,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   LoadWhatTheBarLoads();
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = FloorProcedure;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "IdleFloor";
-  RegisterClassA(&windowClass);
-  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "IdleFloor", "Idle floor", WS_POPUP | WS_VISIBLE, 0, 500, 200,
-                                42, nullptr, nullptr, instance, nullptr);
+  HWND window = OpenFloorWindow(instance, "IdleFloor", "Idle floor");
   if (!window) return 1;
   RunFloorLoop();
   OleUninitialize();

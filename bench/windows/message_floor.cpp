@@ -13,13 +13,7 @@ constexpr UINT RepaintPeriodMilliseconds = 500;
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   LoadWhatTheBarLoads();
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = FloorProcedure;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "MessageFloor";
-  RegisterClassA(&windowClass);
-  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "MessageFloor", "Message floor", WS_POPUP | WS_VISIBLE, 0, 500,
-                                200, 42, nullptr, nullptr, instance, nullptr);
+  HWND window = OpenFloorWindow(instance, "MessageFloor", "Message floor");
   if (!window) return 1;
   SetTimer(window, RepaintTimer, RepaintPeriodMilliseconds, nullptr);
   MSG message;

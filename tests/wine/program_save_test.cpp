@@ -20,6 +20,11 @@ constexpr RECT TopTwo{918, 0, 1002, 42};
 const std::string Before =
     "; von Hand\r\nFremd = ein fremder Wert\r\n[Items]\r\n0 = C:\\a.exe\r\n1 = D:\\Daten\r\n[Anderes]\r\nk = v\r\n";
 
+// Before as a normal exit leaves it: its place first, the entries last.
+const std::string AfterExit =
+    "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
+    "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n";
+
 FILETIME LastWrite(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
@@ -58,9 +63,7 @@ TEST(ProgramSaveTest, KilledInItsExitSaveLeavesTheOldFile) {
   EXPECT_TRUE(next.WaitForPlace(TopTwo)) << "the next start does not show the two entries";
   PostMessageA(next.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(next.WaitForExit(10000), 0u);
-  EXPECT_EQ(ReadFileBytes(path),
-            "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
-            "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+  EXPECT_EQ(ReadFileBytes(path), AfterExit);
   EXPECT_FALSE(FileExists(leftover));
 }
 
@@ -89,9 +92,7 @@ TEST(ProgramSaveTest, SecondStartOnTheSameSettingsFileEndsAtOnce) {
   EXPECT_TRUE(IsWindow(first.Plate()) && IsWindowVisible(first.Plate()));
   PostMessageA(first.Plate(), WM_CLOSE, 0, 0);
   EXPECT_EQ(first.WaitForExit(10000), 0u);
-  EXPECT_EQ(ReadFileBytes(path),
-            "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
-            "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+  EXPECT_EQ(ReadFileBytes(path), AfterExit);
 }
 
 // A save stopped between the steps of its replace leaves no settings file,
@@ -108,9 +109,7 @@ TEST(ProgramSaveTest, StartWithOnlyTheCopyOfAnUnfinishedSaveShowsItsEntries) {
     EXPECT_TRUE(bar.WaitForPlace(TopTwo)) << "the start does not show the copy's two entries";
     PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
     EXPECT_EQ(bar.WaitForExit(10000), 0u);
-    EXPECT_EQ(ReadFileBytes(path),
-              "; von Hand\r\nFremd = ein fremder Wert\r\nX = 918\r\nY = 0\r\n[Anderes]\r\nk = v\r\n[Items]\r\n"
-              "0 = C:\\a.exe\r\n1 = D:\\Daten\r\n");
+    EXPECT_EQ(ReadFileBytes(path), AfterExit);
     EXPECT_FALSE(FileExists(copy));
   }
 }
