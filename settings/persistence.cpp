@@ -67,6 +67,7 @@ namespace {
 void ReportSaveFailure() {
   ++saveState.failureNotices;
   saveState.notice = SaveFailedNotice;
+  if (!WindowExists(BackWindow)) return;  // no bar on screen to say it
   const Rect plate = WindowRect(BackWindow);
   ShowBalloonNotice(saveState.notice, (plate.left + plate.right) / 2, (plate.top + plate.bottom) / 2);
 }
