@@ -2,8 +2,10 @@
 
 #include "app/loop_state.h"
 #include "app/main_loop.h"
+#include "bar/auto_hide.h"
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
+#include "bar/hit_test.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
 #include "bar/items.h"
@@ -42,6 +44,12 @@ void ResetProgramState() {
   ReleaseFileClaim();
 }
 
+void ShowDrawnBar() {
+  loopState.HoverIndex = HitTest();  // as the first pass would find it, so that it need not draw again
+  PaintBar();
+  ShowStep();
+}
+
 bool StartUpProgram() {
   InitGuiRuntime();
   loopState.RedrawFlag = 1;
@@ -65,6 +73,7 @@ bool StartUpProgram() {
   EnsureSettingsFile();
   FinishItemIconLookups();
   RenderItemImages();
+  ShowDrawnBar();
   return true;
 }
 

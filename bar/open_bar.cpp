@@ -24,7 +24,9 @@ int OpenBar(const BarPosition& position) {
   int length = ItemCount() > 0 ? cell * ItemCount() : cell;
 
   OpenWindow(OwnerWindow, 0, 0, 0, 0, "Vorlix", WindowCaption | WindowInvisible, NoWindow);
-  if (!OpenWindow(BackWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, OwnerWindow)) {
+  // Both open hidden: the bar shows itself once it is drawn with every icon.
+  if (!OpenWindow(BackWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless | WindowInvisible,
+                  OwnerWindow)) {
     return 0;
   }
   SetPlateOpacity();
@@ -32,7 +34,8 @@ int OpenBar(const BarPosition& position) {
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
   AcceptFileDrops(BackWindow);
 
-  if (!OpenWindow(IconWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless, BackWindow)) {
+  if (!OpenWindow(IconWindow, position.X, position.Y, length, cell, "Vorlix 3", WindowBorderless | WindowInvisible,
+                  BackWindow)) {
     return 0;
   }
   SetWindowBackgroundColour(IconWindow, KeyColour);

@@ -89,6 +89,8 @@ void TimeStartUp() {
   Print("finish-icon-lookups", watch.Lap());
   RenderItemImages();
   Print("render-images", watch.Lap());
+  ShowDrawnBar();
+  Print("show-drawn-bar", watch.Lap());
   RunPass();
   Print("first-pass", watch.Lap());
 }

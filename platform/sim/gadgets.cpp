@@ -229,7 +229,7 @@ PixelView StartCanvasDrawing(int gadget) {
   return {canvas->pixels.data(), canvas->width, canvas->height};
 }
 
-void StopCanvasDrawing(int) {}
+void StopCanvasDrawing(int gadget) { SimRecord("DrawCanvas " + std::to_string(gadget)); }
 
 void SimInputMove(int x, int y) {
   SimMoveMouse(x, y);

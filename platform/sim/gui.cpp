@@ -185,6 +185,7 @@ bool ShowWindowCommand(int window, int showCommand) {
   if (!record) return false;
   bool wasVisible = record->visible;
   record->visible = showCommand != ShowHide;
+  if (!wasVisible && record->visible) SimRecord("ShowWindow " + std::to_string(window));
   return wasVisible;
 }
 

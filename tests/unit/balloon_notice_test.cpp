@@ -47,7 +47,9 @@ TEST_F(BalloonNoticeTest, StaysForItsTimeThenClosesOverNoIcon) {
     return since < NoticeMilliseconds + 100;
   });
   EXPECT_GE(lastOpen, NoticeMilliseconds - 2);
-  EXPECT_GT(firstClosed, lastOpen);
+  // The pass of the notice's timer takes no time, so the last look that finds
+  // the notice open may share its time with the first that finds it closed.
+  EXPECT_GE(firstClosed, lastOpen);
   EXPECT_LE(firstClosed, NoticeMilliseconds + 4);
 }
 

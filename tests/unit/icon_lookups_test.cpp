@@ -88,7 +88,8 @@ TEST_F(IconLookupsTest, ImagesComeOutAsOneByOneWhateverOrderTheLookupsFinishIn) 
 }
 
 // The lookups start as soon as the entries are read, before the bar opens,
-// and are finished before its first pass draws it.
+// and are finished before it is drawn; the bar's windows, opened hidden, show
+// only with the drawing done.
 TEST_F(IconLookupsTest, LookupsRunWhileTheBarOpens) {
   bool everyImageBeforeTheFirstPass = false;
   RunProgram([&](int wait) {
@@ -98,8 +99,9 @@ TEST_F(IconLookupsTest, LookupsRunWhileTheBarOpens) {
     });
     SimQueueCode(EventCloseRequest, BackWindow);
   });
-  const std::vector<std::string> wanted = {"StartIconLookups 5", "OpenWindow 0", "OpenWindow 1", "SetWindowCallback",
-                                           "FinishIconLookups"};
+  const std::vector<std::string> wanted = {"StartIconLookups 5", "OpenWindow 0",      "OpenWindow 1",
+                                           "SetWindowCallback",  "FinishIconLookups", "DrawCanvas 0",
+                                           "ShowWindow 0",       "ShowWindow 1"};
   std::vector<std::string> seen;
   for (const std::string& line : Sim().record) {
     if (std::ranges::find(wanted, line) != wanted.end()) seen.push_back(line);

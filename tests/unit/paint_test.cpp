@@ -31,7 +31,7 @@ class PaintTest : public SimProgramTest {
     for (int i = 0; i < items; ++i) file += std::to_string(i) + " = C:\\Tools\\tool" + std::to_string(i) + ".exe\r\n";
     WriteSettingsFile(file);
     RunProgram([&](int wait) {
-      if (wait == 2) {
+      if (wait == 1) {  // the bar is drawn before it shows, so before the first pass
         look();
         SimQueueCode(EventCloseRequest, BackWindow);
       }
@@ -255,7 +255,10 @@ TEST_F(PaintTest, RunningProgramsAreMarkedWithOneSnapshotPerRepaint) {
 TEST_F(PaintTest, FailedDrawingStartKeepsTheRepaintRequest) {
   bool keptFlag = false, repaintedLater = false;
   RunProgram([&](int wait) {
-    if (wait == 1) Sim().gadgets.at(IconCanvas).drawable = false;
+    if (wait == 1) {
+      Sim().gadgets.at(IconCanvas).drawable = false;
+      loopState.RedrawFlag = 1;  // a repaint falls due
+    }
     if (wait == 2) {
       keptFlag = loopState.RedrawFlag == 1;
       Sim().gadgets.at(IconCanvas).drawable = true;

@@ -67,8 +67,9 @@ TEST_F(ProgramTest, FirstStartOpensDefaultBarWithAnEmptySettingsFile) {
 TEST_F(ProgramTest, StartUpAndShutdownRunInOrder) {
   RunProgram(QuitAt(1));
   std::vector<std::string> expected = {
-      "InitGuiRuntime", "ClaimFile",         "LoadFont Tahoma -13", "OpenWindow 10",    "OpenWindow 0",
-      "OpenWindow 1",   "SetWindowCallback", "ReleaseGuiRuntime",   "ReleaseFileClaim",
+      "InitGuiRuntime",    "ClaimFile",    "LoadFont Tahoma -13", "OpenWindow 10",     "OpenWindow 0",
+      "OpenWindow 1",      "SetWindowCallback", "DrawCanvas 0",   "ShowWindow 0",        "ShowWindow 1",
+      "ReleaseGuiRuntime", "ReleaseFileClaim",
   };
   std::vector<std::string> actual;
   for (const std::string& line : Sim().record) {
@@ -323,11 +324,11 @@ TEST_F(ProgramTest, TimerRepaintsOnlyWhatTimeChanged) {
     WriteSettingsFile(std::string(c.settings) + "[Items]\r\n0 = C:\\Tools\\Tool.exe\r\n1 = C:\\Tools\\Other.exe\r\n");
     int repaints = 0, snapshots = 0;
     RunProgram([&](int wait) {
-      if (wait == 2) {
+      if (wait == 1) {  // the bar stands drawn
         ScribbleOnCanvas();
         Sim().processSnapshots = 0;
       }
-      if (wait <= 2) return;
+      if (wait == 1) return;
       if (CanvasWasRepainted()) {
         ++repaints;
         ScribbleOnCanvas();

@@ -83,7 +83,10 @@ TEST(ProgramScaleTest, IconsAt144DpiAre48PixelsInTheirCells) {
     pictures[i] = PictureBounds(shot, area(i), plate);
     return std::max(pictures[i].right - pictures[i].left, pictures[i].bottom - pictures[i].top) > 32;
   };
-  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && large(0) && large(1); }, 10000));
+  // A window just shown may stand unpainted for a moment, black on the
+  // screen: wait for the pictures themselves.
+  auto drawn = [&] { return shot.Colour(905 + 24, 8 + 24) == Marker48Colour; };
+  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && drawn() && large(0) && large(1); }, 10000));
   for (int i = 0; i < 2; ++i) {
     const RECT& p = pictures[i];
     EXPECT_TRUE(within(p, i)) << "icon " << i << ": " << p.left << "," << p.top << " " << p.right << "," << p.bottom;
