@@ -37,6 +37,14 @@ bool SaveHasWrittenItsNewFile(const std::string& leftover) {
   return SharedFileBytes(leftover).ends_with("1 = D:\\Daten\r\n");
 }
 
+// Closes the bar as the user does; its exit saves, and the file then holds
+// what a normal exit leaves.
+void CloseAndExpectTheExitSave(BarProcess& bar, const std::string& path) {
+  PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(bar.WaitForExit(10000), 0u);
+  EXPECT_EQ(ReadFileBytes(path), AfterExit);
+}
+
 // Another program reads the settings file without letting it be renamed, so
 // the exit save waits in its replace, after its write and its flush; the
 // kill lands there every time. Afterwards the file is the old one, byte for
@@ -61,9 +69,7 @@ TEST(ProgramSaveTest, KilledInItsExitSaveLeavesTheOldFile) {
   BarProcess next(bar.AppData());
   ASSERT_TRUE(next.Start());
   EXPECT_TRUE(next.WaitForPlace(TopTwo)) << "the next start does not show the two entries";
-  PostMessageA(next.Plate(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(next.WaitForExit(10000), 0u);
-  EXPECT_EQ(ReadFileBytes(path), AfterExit);
+  CloseAndExpectTheExitSave(next, path);
   EXPECT_FALSE(FileExists(leftover));
 }
 
@@ -90,9 +96,7 @@ TEST(ProgramSaveTest, SecondStartOnTheSameSettingsFileEndsAtOnce) {
   EXPECT_EQ(CompareFileTime(&written, &after), 0);
 
   EXPECT_TRUE(IsWindow(first.Plate()) && IsWindowVisible(first.Plate()));
-  PostMessageA(first.Plate(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(first.WaitForExit(10000), 0u);
-  EXPECT_EQ(ReadFileBytes(path), AfterExit);
+  CloseAndExpectTheExitSave(first, path);
 }
 
 // A save stopped between the steps of its replace leaves no settings file,
@@ -107,9 +111,7 @@ TEST(ProgramSaveTest, StartWithOnlyTheCopyOfAnUnfinishedSaveShowsItsEntries) {
     ASSERT_TRUE(MoveFileA(path.c_str(), copy.c_str()));
     ASSERT_TRUE(bar.Start());
     EXPECT_TRUE(bar.WaitForPlace(TopTwo)) << "the start does not show the copy's two entries";
-    PostMessageA(bar.Plate(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(bar.WaitForExit(10000), 0u);
-    EXPECT_EQ(ReadFileBytes(path), AfterExit);
+    CloseAndExpectTheExitSave(bar, path);
     EXPECT_FALSE(FileExists(copy));
   }
 }
