@@ -3,14 +3,15 @@
 #include "platform/process.h"
 #include "platform/win32/system_view.h"
 
-bool StartProcess(const std::string& commandLine) {
+bool StartProcess(const std::string& commandLine, const std::string& currentFolder) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
   std::string writable = CommandLineInShellView(commandLine);  // CreateProcessA may write into it
-  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+  const char* folder = currentFolder.empty() ? nullptr : currentFolder.c_str();
+  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, folder,
                       &startup, &process)) {
     return false;
   }
