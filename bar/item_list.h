@@ -13,6 +13,9 @@ struct BarItem {
   ImageHandle Image = NoImage;  // IconSize square, keyed out; owned by the item
   IconHandle Icon = NoIcon;     // kept to rebuild the image at another size
   std::string Path;  // exactly as added; what a click starts and the file stores
+  // The file name of the program whose process marks the entry running: the
+  // path's own, or a shortcut's target's as the link names it when added.
+  std::string ProgramName;
   int DrawX = 0;     // the icon's top-left corner on IconCanvas at the last repaint
   int DrawY = 0;
 };

@@ -4,11 +4,13 @@
 #include "bar/folder_icon.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
+#include "bar/running_marks.h"
 #include "platform/icon_lookups.h"
 
 void AddItem(const std::string& path) {
   BarItem& item = InsertAfterCurrent();
   item.Path = path;
+  item.ProgramName = ProgramNameFor(path);
   item.Icon = IsFolder(path) ? folderIconState.icon : IconFromFile(path);
   item.Image = ItemImage(item.Icon);
   loopState.RedrawFlag = 1;
@@ -31,6 +33,7 @@ void ResetItemIconLookups() { itemIconLookups = ItemIconLookups{}; }
 void AddItemAwaitingIcon(const std::string& path) {
   BarItem& item = InsertAfterCurrent();
   item.Path = path;
+  item.ProgramName = ProgramNameFor(path);
   if (IsFolder(path)) {
     item.Icon = folderIconState.icon;
     item.Image = ItemImage(item.Icon);

@@ -12,7 +12,6 @@
 #include "bar/scale.h"
 #include "platform/gui.h"
 #include "platform/image.h"
-#include "platform/path_parts.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/windows_values.h"
@@ -69,7 +68,7 @@ struct ItemLook {
 
 ItemLook LookOf(const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
   ItemLook look;
-  look.running = settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(FilePart(item.Path), processes);
+  look.running = settingsState.settings.AktiveProgrammeMarkieren && IsProgramRunning(item.ProgramName, processes);
   look.hovered = InHoverBox(item, mouseX, mouseY);
   look.pressed = look.hovered && LeftButtonPressed();
   return look;

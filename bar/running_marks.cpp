@@ -4,6 +4,7 @@
 
 #include "platform/path_parts.h"
 #include "platform/shell.h"
+#include "platform/shell_link.h"
 
 bool IsProgramRunning(const std::string& name, ProcessSnapshot& snapshot) {
   if (!snapshot.taken) {
@@ -13,4 +14,8 @@ bool IsProgramRunning(const std::string& name, ProcessSnapshot& snapshot) {
     snapshot.taken = true;
   }
   return std::ranges::find(snapshot.upperCaseNames, UpperCaseAnsi(name)) != snapshot.upperCaseNames.end();
+}
+
+std::string ProgramNameFor(const std::string& path) {
+  return FilePart(IsShortcutName(path) ? ShortcutTarget(path) : path);
 }

@@ -13,3 +13,7 @@ struct ProcessSnapshot {
 // True when a process's executable file name equals name, ignoring case. The
 // snapshot is taken on the first call that needs it.
 bool IsProgramRunning(const std::string& name, ProcessSnapshot& snapshot);
+
+// The file name whose process marks an entry of that path running: the
+// path's file part, or for a shortcut its target's, read from the link.
+std::string ProgramNameFor(const std::string& path);

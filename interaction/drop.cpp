@@ -13,6 +13,7 @@
 #include "platform/path_parts.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
+#include "platform/windows_values.h"
 #include "settings/settings.h"
 
 DropState dropState;
@@ -55,7 +56,48 @@ int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previou
   return static_cast<int>(std::round(cells)) - 1;
 }
 
-bool IsShortcutName(const std::string& path) { return UpperCaseAnsi(FileExtension(path)) == ".LNK"; }
+namespace {
+
+// Folders compare without their trailing backslashes and in any letter case.
+bool SameFolder(const std::string& first, const std::string& second) {
+  auto trimmed = [](std::string folder) {
+    while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return UpperCaseAnsi(folder);
+  };
+  return trimmed(first) == trimmed(second);
+}
+
+// A program starts in its own folder and a document opens in its own (see
+// StartProgram), so a working folder that is the target's own loses nothing.
+bool HasWorkingFolderOfItsOwn(const ShortcutReading& link) {
+  const size_t backslash = link.target.find_last_of('\\');
+  const std::string targetFolder = backslash == std::string::npos ? std::string() : link.target.substr(0, backslash);
+  return !link.workingDirectory.empty() && !SameFolder(link.workingDirectory, targetFolder);
+}
+
+// The target's own first icon is what its entry shows anyway.
+bool HasIconOfItsOwn(const ShortcutReading& link) {
+  return !link.iconPath.empty() && (link.iconIndex != 0 || UpperCaseAnsi(link.iconPath) != UpperCaseAnsi(link.target));
+}
+
+// The link format knows these three; every other value means normal.
+bool ShowsOtherThanNormal(int showCommand) {
+  return showCommand == ShowMinimized || showCommand == ShowMaximized || showCommand == ShowMinNoActive;
+}
+
+}  // namespace
+
+bool KeepsShortcutWhole(const ShortcutReading& link) {
+  return !link.resolved || link.target.empty() || link.hasArguments || HasWorkingFolderOfItsOwn(link) ||
+         link.runAsAdministrator || HasIconOfItsOwn(link) || ShowsOtherThanNormal(link.showCommand) ||
+         link.advertised || link.otherTargetForTheShell;
+}
+
+std::string EntryForDroppedPath(const std::string& path) {
+  if (!IsShortcutName(path)) return path;
+  const ShortcutReading link = ResolveShortcut(path);
+  return KeepsShortcutWhole(link) ? path : link.target;
+}
 
 void HandleDrop(const std::string& dropText, int x, int y) {
   // A drop that holds no name adds nothing, rather than a blank entry.
@@ -67,10 +109,9 @@ void HandleDrop(const std::string& dropText, int x, int y) {
   // entries after the first and split the drop's names over two gaps.
   const int index = dropState.insertionIndex;
   const int after = index >= 0 && index < ItemCount() ? index : -1;
-  for (std::string path : SplitLines(dropText)) {
-    if (IsShortcutName(path)) path = ResolveShortcut(path);
+  for (const std::string& path : SplitLines(dropText)) {
     SelectItem(after);
-    AddItem(path);
+    AddItem(EntryForDroppedPath(path));
   }
   LayoutBar();
 }

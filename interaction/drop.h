@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/shell_link.h"
 
 struct DropState {
   int insertionIndex = 0;  // of the last drop; kept for a position mode without an axis
@@ -19,12 +20,21 @@ void ResetDropState();
 // the cells and the grip strip are measured at dpi.
 int DropInsertionIndex(int positionMode, int iconSize, int x, int y, int previous, int dpi = 96);
 
-// True when the last component's extension is "LNK" in any letter case.
-bool IsShortcutName(const std::string& path);
+// Whether a dropped shortcut stays the entry itself because its target alone
+// would lose something: it was not resolved or names no file, it carries
+// arguments, a working folder other than its target's own, "run as
+// administrator", an icon other than its target's own, or a show state other
+// than normal, it is an installer's advertised shortcut, or the 64-bit shell
+// would start another file than this process reads.
+bool KeepsShortcutWhole(const ShortcutReading& link);
+
+// The entry a dropped path gives: a shortcut's target unless the shortcut is
+// kept whole; any other path as it is.
+std::string EntryForDroppedPath(const std::string& path);
 
 // Adds one entry for every name of the dropped-files text (one a line), each
-// at the drop point and so in front of the ones before it; a shortcut adds its
-// target. Then lays the bar out once.
+// at the drop point and so in front of the ones before it. Then lays the bar
+// out once.
 void HandleDrop(const std::string& dropText, int x, int y);
 
 // The notice for dropped names that the bar cannot hold: each file by its long

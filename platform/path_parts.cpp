@@ -1,5 +1,7 @@
 #include "platform/path_parts.h"
 
+#include "platform/shell.h"
+
 namespace {
 
 template <class Text>
@@ -19,3 +21,5 @@ std::string FileExtension(const std::string& path) {
   const size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? std::string() : name.substr(dot);
 }
+
+bool IsShortcutName(const std::string& path) { return UpperCaseAnsi(FileExtension(path)) == ".LNK"; }

@@ -3,9 +3,10 @@
 
 #include <string>
 
-// CreateProcessA with the command line alone: normal priority, the program's
-// own environment and folder, shown normally. Both handles are closed at once.
-bool StartProcess(const std::string& commandLine);
+// CreateProcessA with the command line: normal priority, the bar's own
+// environment, the given current folder (empty: the bar's own), shown
+// normally. Both handles are closed at once.
+bool StartProcess(const std::string& commandLine, const std::string& currentFolder);
 
 // ShellExecuteExA with the file type's default verb, no parameters, an
 // optional working folder (empty for none), shown normally.

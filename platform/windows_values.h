@@ -34,6 +34,9 @@ constexpr std::uint32_t LayeredAlpha = 0x2;           // LWA_ALPHA
 // Show commands.
 constexpr int ShowHide = 0;    // SW_HIDE
 constexpr int ShowNormal = 1;  // SW_SHOWNORMAL
+constexpr int ShowMinimized = 2;      // SW_SHOWMINIMIZED
+constexpr int ShowMaximized = 3;      // SW_SHOWMAXIMIZED
+constexpr int ShowMinNoActive = 7;    // SW_SHOWMINNOACTIVE
 
 // AnimateWindow flags.
 constexpr std::uint32_t AnimateHorizontalPositive = 0x1;  // AW_HOR_POSITIVE
@@ -65,3 +68,11 @@ constexpr std::uint32_t DropEffectLink = 4;  // DROPEFFECT_LINK
 constexpr std::uint32_t ShellInfoIcon = 0x100;               // SHGFI_ICON
 constexpr std::uint32_t ShellInfoSystemIconIndex = 0x4000;   // SHGFI_SYSICONINDEX
 constexpr std::uint32_t ShellInfoUseFileAttributes = 0x10;   // SHGFI_USEFILEATTRIBUTES
+
+// IShellLink::Resolve flags. The search for a moved target may pick another
+// file and, unbounded, takes up to 3 s a link; link tracking, which finds the
+// same file moved, stays. With SLR_NO_UI the high word bounds the time in ms.
+constexpr std::uint32_t LinkResolveNoUi = 0x1;       // SLR_NO_UI
+constexpr std::uint32_t LinkResolveNoSearch = 0x10;  // SLR_NOSEARCH
+constexpr std::uint32_t LinkResolveMilliseconds = 250;
+constexpr std::uint32_t LinkResolveFlags = LinkResolveNoUi | LinkResolveNoSearch | LinkResolveMilliseconds << 16;

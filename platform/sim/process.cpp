@@ -13,8 +13,8 @@ std::string ProgramOf(const std::string& commandLine) {
 
 }  // namespace
 
-bool StartProcess(const std::string& commandLine) {
-  Sim().started.push_back("process " + commandLine);
+bool StartProcess(const std::string& commandLine, const std::string& currentFolder) {
+  Sim().started.push_back("process " + commandLine + " in " + currentFolder);
   return std::ranges::find(Sim().programs, ProgramOf(commandLine)) != Sim().programs.end();
 }
 

@@ -185,8 +185,13 @@ struct SimDesktop {
   // Shell links by the link file's path; a target of "" has no file-system
   // path, and a link not listed cannot be loaded. Saving fails while
   // shellLinksFail is set.
+  // A link's target may name environment variables, which reading expands.
   std::map<std::string, ShellLink> shellLinks;
   bool shellLinksFail = false;
+  // A 32-bit program on 64-bit Windows, and the system folder that WoW64
+  // redirects for it.
+  bool runsUnderWow64 = false;
+  std::string systemFolder = "C:\\Windows\\System32";
 
   // The settings files that running bars have claimed (SimClaimFileElsewhere
   // for another bar), by their upper-cased paths; the one this program claimed.

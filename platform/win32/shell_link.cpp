@@ -1,5 +1,5 @@
 // Shell links through the shell's link object: written with IShellLinkW and
-// IPersistFile::Save, resolved with IShellLinkW without any dialog.
+// IPersistFile::Save, read and resolved with IShellLinkW without any dialog.
 #include <windows.h>
 // The shell's headers need the declarations of windows.h first.
 #include <shlobj.h>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/shell_link.h"
+#include "platform/win32/system_view.h"
+#include "platform/windows_values.h"
 #include "platform/win32/windows_names.h"
 
 namespace {
@@ -46,22 +48,81 @@ void TakeTargetFromIdList(IShellLinkW* link, wchar_t (&target)[MAX_PATH + 1]) {
   CoTaskMemFree(list);
 }
 
-// Each step runs only after every earlier one returned S_OK. False when the
-// target path was never asked for, or may have been cut.
-bool ReadTarget(IShellLinkW* link, const std::string& linkPath, wchar_t (&target)[MAX_PATH + 1]) {
+bool Loaded(IShellLinkW* link, const std::string& linkPath) {
   IPersistFile* file = nullptr;
-  bool asked = false;
-  if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) == S_OK &&
-      file->Load(WideText(linkPath).c_str(), STGM_READ) == S_OK && link->Resolve(nullptr, SLR_NO_UI) == S_OK) {
-    // S_FALSE: the target has no file-system path, and the buffer holds "".
-    // An answer that fills the buffer may have been cut (some shells then
-    // leave it without its zero, which the last element supplies): a cut
-    // path would name another file, so the link counts as unresolved.
-    asked = SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) && std::wcslen(target) < MAX_PATH - 1;
+  if (link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)) != S_OK) return false;
+  const bool loaded = file->Load(WideText(linkPath).c_str(), STGM_READ) == S_OK;
+  file->Release();
+  return loaded;
+}
+
+// S_FALSE: the target has no file-system path, and the buffer holds "".
+// An answer that fills the buffer may have been cut (some shells then leave
+// it without its zero, which the last element supplies): a cut path would
+// name another file, so it counts as none.
+std::wstring PathOf(IShellLinkW* link, DWORD flags) {
+  wchar_t path[MAX_PATH + 1] = {};
+  if (FAILED(link->GetPath(path, MAX_PATH, nullptr, flags)) || std::wcslen(path) >= MAX_PATH - 1) return {};
+  return path;
+}
+
+std::string TargetOf(IShellLinkW* link) {
+  wchar_t target[MAX_PATH + 1] = {};
+  const std::wstring path = PathOf(link, 0);
+  std::wcscpy(target, path.c_str());
+  TakeTargetFromIdList(link, target);
+  return NameFromWindows(target).value_or(std::string());
+}
+
+// A text that the program cannot hold becomes "?", which names no folder.
+std::string TextOf(const std::wstring& text) { return NameFromWindows(text).value_or("?"); }
+
+DWORD DataFlagsOf(IShellLinkW* link) {
+  IShellLinkDataList* data = nullptr;
+  DWORD flags = 0;
+  if (link->QueryInterface(IID_IShellLinkDataList, reinterpret_cast<void**>(&data)) != S_OK) return 0;
+  if (data->GetFlags(&flags) != S_OK) flags = 0;
+  data->Release();
+  return flags;
+}
+
+void ReadProperties(IShellLinkW* link, ShortcutReading& reading) {
+  wchar_t text[INFOTIPSIZE + 1] = {};
+  reading.hasArguments = SUCCEEDED(link->GetArguments(text, INFOTIPSIZE)) && text[0];
+  text[0] = 0;
+  if (SUCCEEDED(link->GetWorkingDirectory(text, MAX_PATH))) reading.workingDirectory = TextOf(text);
+  text[0] = 0;
+  if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH, &reading.iconIndex))) reading.iconPath = TextOf(text);
+  link->GetShowCmd(&reading.showCommand);
+  const DWORD flags = DataFlagsOf(link);
+  reading.runAsAdministrator = flags & SLDF_RUNAS_USER;
+  reading.advertised = flags & SLDF_HAS_DARWINID;
+}
+
+// The path as stored is read raw, its environment strings unexpanded, and
+// compared in the 32-bit view only where WoW64 can change what it names.
+void ReadLink(IShellLinkW* link, const std::string& linkPath, ShortcutReading& reading) {
+  if (!Loaded(link, linkPath)) return;
+  ReadProperties(link, reading);
+  if (link->Resolve(nullptr, LinkResolveFlags) != S_OK) return;
+  reading.resolved = true;
+  reading.target = TargetOf(link);
+  if (!RunsUnderWow64() || reading.target.empty()) return;
+  const std::string stored = NameFromWindows(PathOf(link, SLGP_RAWPATH)).value_or(std::string());
+  reading.otherTargetForTheShell = ShellMayStartAnotherFile(stored, reading.target, SystemFolder());
+}
+
+// Runs read on a new link object, with COM for as long as it lives.
+template <class Read>
+void WithLinkObject(Read read) {
+  CoInitialize(nullptr);
+  IShellLinkW* link = nullptr;
+  if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                       reinterpret_cast<void**>(&link)) == S_OK) {
+    read(link);
+    link->Release();
   }
-  if (file) file->Release();
-  if (asked) TakeTargetFromIdList(link, target);
-  return asked;
+  CoUninitialize();
 }
 
 }  // namespace
@@ -80,17 +141,16 @@ bool SaveShellLink(const ShellLink& link, const std::string& linkPath) {
   return handed;
 }
 
-// A target that the program cannot name leaves the link itself as the entry.
-std::string ResolveShortcut(const std::string& linkPath) {
-  wchar_t target[MAX_PATH + 1] = {};
-  bool resolved = false;
-  CoInitialize(nullptr);
-  IShellLinkW* link = nullptr;
-  if (CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                       reinterpret_cast<void**>(&link)) == S_OK) {
-    resolved = ReadTarget(link, linkPath, target);
-    link->Release();
-  }
-  CoUninitialize();
-  return resolved ? NameFromWindows(target).value_or(linkPath) : linkPath;
+ShortcutReading ResolveShortcut(const std::string& linkPath) {
+  ShortcutReading reading;
+  WithLinkObject([&](IShellLinkW* link) { ReadLink(link, linkPath, reading); });
+  return reading;
+}
+
+std::string ShortcutTarget(const std::string& linkPath) {
+  std::string target;
+  WithLinkObject([&](IShellLinkW* link) {
+    if (Loaded(link, linkPath)) target = TargetOf(link);
+  });
+  return target;
 }

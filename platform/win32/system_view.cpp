@@ -6,15 +6,6 @@
 
 namespace {
 
-bool RunsUnderWow64() {
-#ifdef _WIN64
-  return false;
-#else
-  BOOL wow64 = FALSE;
-  return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
-#endif
-}
-
 std::string FolderFrom(UINT(WINAPI* query)(LPSTR, UINT)) {
   char folder[MAX_PATH] = {};
   const UINT length = query(folder, MAX_PATH);
@@ -26,7 +17,7 @@ bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) !
 // The part of the path behind the system folder, from its backslash on;
 // empty when the path does not lie inside that folder.
 std::string PartInsideSystemFolder(const std::string& path) {
-  const std::string system = FolderFrom(GetSystemDirectoryA);
+  const std::string system = SystemFolder();
   if (system.empty() || path.size() <= system.size() + 1 || path[system.size()] != '\\') return {};
   const bool same = CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, path.c_str(), static_cast<int>(system.size()),
                                    system.c_str(), static_cast<int>(system.size())) == CSTR_EQUAL;
@@ -34,6 +25,17 @@ std::string PartInsideSystemFolder(const std::string& path) {
 }
 
 }  // namespace
+
+bool RunsUnderWow64() {
+#ifdef _WIN64
+  return false;
+#else
+  BOOL wow64 = FALSE;
+  return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+#endif
+}
+
+std::string SystemFolder() { return FolderFrom(GetSystemDirectoryA); }
 
 std::string PathInShellView(const std::string& path) {
   if (!RunsUnderWow64()) return path;

@@ -6,6 +6,12 @@
 
 #include <string>
 
+// A 32-bit process on 64-bit Windows.
+bool RunsUnderWow64();
+// The system folder as this process names it (GetSystemDirectoryA), without
+// a backslash behind it; empty when it cannot be had.
+std::string SystemFolder();
+
 // The name under which this process reaches what the shell means by `path`:
 // a path under System32 that names nothing in this process's view but exists
 // in the real System32 becomes the same path under Sysnative, the alias that

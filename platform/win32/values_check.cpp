@@ -27,6 +27,12 @@ static_assert(LayeredAlpha == LWA_ALPHA);
 
 static_assert(ShowHide == SW_HIDE);
 static_assert(ShowNormal == SW_SHOWNORMAL);
+static_assert(ShowMinimized == SW_SHOWMINIMIZED);
+static_assert(ShowMaximized == SW_SHOWMAXIMIZED);
+static_assert(ShowMinNoActive == SW_SHOWMINNOACTIVE);
+static_assert(LinkResolveNoUi == SLR_NO_UI);
+static_assert(LinkResolveNoSearch == SLR_NOSEARCH);
+static_assert((LinkResolveFlags & SLR_NOTRACK) == 0, "link tracking finds the same file moved");
 
 static_assert(AnimateHorizontalPositive == AW_HOR_POSITIVE);
 static_assert(AnimateHorizontalNegative == AW_HOR_NEGATIVE);

@@ -12,6 +12,8 @@
 #include "bar/item_list.h"
 #include "bar/tooltip.h"
 #include "interaction/drop.h"
+#include "platform/path_parts.h"
+#include "platform/shell_link.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
 #include "sim_fixture.h"
@@ -328,6 +330,8 @@ TEST_F(DropTest, EntryAlreadyOnTheBarIsAddedAgain) {
   EXPECT_EQ(ItemPaths(), (Paths{"C:\\b.exe", "C:\\a.exe", "C:\\b.exe", "C:\\c.exe"})) << Describe(ItemPaths());
 }
 
+// A link that names no file (a shell folder) and one that cannot be loaded
+// stay the entry themselves.
 TEST_F(DropTest, ShortcutsAddTheirTargets) {
   Sim().folders = {"D:\\Projekte"};
   auto linkTo = [](const std::string& target) {
@@ -341,11 +345,68 @@ TEST_F(DropTest, ShortcutsAddTheirTargets) {
   DropAt("", 0, 0,
          {"C:\\Desktop\\Setup.LNK", "C:\\Desktop\\notes.lnk.txt", "C:\\Desktop\\Projekte.lnk",
           "C:\\Desktop\\Drucker.lnk", "C:\\Desktop\\broken.lnk"});
-  EXPECT_EQ(ItemPaths(), (Paths{"C:\\Desktop\\broken.lnk", "", "D:\\Projekte", "C:\\Desktop\\notes.lnk.txt",
-                                "C:\\Setup\\setup.exe"}))
+  EXPECT_EQ(ItemPaths(), (Paths{"C:\\Desktop\\broken.lnk", "C:\\Desktop\\Drucker.lnk", "D:\\Projekte",
+                                "C:\\Desktop\\notes.lnk.txt", "C:\\Setup\\setup.exe"}))
       << Describe(ItemPaths());
   ASSERT_NE(folderIconState.icon, NoIcon);
   EXPECT_EQ(itemList.items[2].Icon, folderIconState.icon);
+}
+
+// Whether a dropped shortcut becomes its target or stays whole: it stays
+// wherever the target alone would lose something.
+TEST(ShortcutEntryTest, KeepsTheLinkWhereItsTargetAloneWouldLoseSomething) {
+  const std::string Link = "C:\\Desktop\\Word.lnk", Word = "C:\\Office\\WINWORD.EXE";
+  struct Case {
+    const char* what;
+    ShellLink link;
+    bool wow64;
+    std::string entry;
+  };
+  auto to = [](const std::string& target) {
+    ShellLink link;
+    link.target = target;
+    link.showCommand = ShowNormal;
+    return link;
+  };
+  auto with = [&](auto change) {
+    ShellLink link = to(Word);
+    change(link);
+    return link;
+  };
+  const Case cases[] = {
+      {"a plain link", to(Word), false, Word},
+      {"show command 0 counts as normal", with([](ShellLink& l) { l.showCommand = 0; }), false, Word},
+      {"arguments", with([](ShellLink& l) { l.arguments = "/safe"; }), false, Link},
+      {"a working folder of its own", with([](ShellLink& l) { l.workingDirectory = "D:\\Briefe"; }), false, Link},
+      {"the target's own folder", with([](ShellLink& l) { l.workingDirectory = "c:\\office\\"; }), false, Word},
+      {"run as administrator", with([](ShellLink& l) { l.runAsAdministrator = true; }), false, Link},
+      {"an icon of its own", with([](ShellLink& l) { l.iconPath = "C:\\Office\\word.ico"; }), false, Link},
+      {"another icon of the target", with([&](ShellLink& l) { l.iconPath = Word, l.iconIndex = 2; }), false, Link},
+      {"the target's first icon", with([](ShellLink& l) { l.iconPath = "c:\\office\\winword.exe"; }), false, Word},
+      {"maximized", with([](ShellLink& l) { l.showCommand = ShowMaximized; }), false, Link},
+      {"minimized", with([](ShellLink& l) { l.showCommand = ShowMinNoActive; }), false, Link},
+      {"an ID list alone", to(""), false, Link},
+      {"advertised by an installer", with([](ShellLink& l) { l.advertised = true; }), false, Link},
+      {"%ProgramFiles% read by a 64-bit bar", to("%ProgramFiles%\\App\\app.exe"), false,
+       "C:\\Program Files\\App\\app.exe"},
+      {"%ProgramFiles% read by a 32-bit bar on 64-bit Windows", to("%ProgramFiles%\\App\\app.exe"), true, Link},
+      {"System32 read by a 32-bit bar on 64-bit Windows", to("C:\\Windows\\system32\\notepad.exe"), true, Link},
+      {"System32 read by a 64-bit bar", to("C:\\Windows\\System32\\notepad.exe"), false,
+       "C:\\Windows\\System32\\notepad.exe"},
+      {"a folder beside System32 read by a 32-bit bar", to("C:\\Windows\\System32x\\a.exe"), true,
+       "C:\\Windows\\System32x\\a.exe"},
+      {"a plain path read by a 32-bit bar", to(Word), true, Word},
+  };
+  for (const Case& c : cases) {
+    SimReset();
+    Sim().runsUnderWow64 = c.wow64;
+    Sim().environment["PROGRAMFILES"] = c.wow64 ? "C:\\Program Files (x86)" : "C:\\Program Files";
+    Sim().shellLinks = {{Link, c.link}};
+    EXPECT_EQ(EntryForDroppedPath(Link), c.entry) << c.what;
+  }
+  SimReset();
+  EXPECT_EQ(EntryForDroppedPath(Link), Link) << "a link that cannot be loaded";
+  EXPECT_EQ(EntryForDroppedPath(Word), Word) << "not a link";
 }
 
 TEST_F(DropTest, ModeWithoutAnAxisInsertsWhereThePreviousDropDid) {

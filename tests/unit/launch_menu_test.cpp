@@ -56,7 +56,7 @@ class LaunchMenuTest : public SimProgramTest {
 TEST_F(LaunchMenuTest, ReleaseStartsTheEntryUnderTheMouse) {
   // Pressed on the first icon, released on the second: only the release counts.
   RunSteps({{IconX(0), 20, {MessageLeftButtonDown}}, {IconX(1), 20, {MessageLeftButtonUp}}});
-  EXPECT_EQ(Sim().started, (std::vector<std::string>{"process \"C:\\Docs\\note.txt\"",
+  EXPECT_EQ(Sim().started, (std::vector<std::string>{"process \"C:\\Docs\\note.txt\" in C:\\Docs\\",
                                                      "shell C:\\Docs\\note.txt in C:\\Docs\\"}));
 }
 
@@ -71,9 +71,12 @@ TEST_F(LaunchMenuTest, DoubleClickStartsTwice) {
             {IconX(0), 20, {MessageLeftButtonDouble}},
             {IconX(0), 20, {MessageLeftButtonUp}}});
   EXPECT_EQ(Sim().started,
-            (std::vector<std::string>{"process \"C:\\Tools\\tool.exe\"", "process \"C:\\Tools\\tool.exe\""}));
+            (std::vector<std::string>{"process \"C:\\Tools\\tool.exe\" in C:\\Tools\\",
+                                      "process \"C:\\Tools\\tool.exe\" in C:\\Tools\\"}));
 }
 
+// A program starts in its own folder; a shortcut goes to the shell alone,
+// which starts it with the folder and arguments the link holds.
 TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
   const std::string fits = "C:\\" + std::string(250, 'f') + "\\a.txt";  // 259 characters
   const std::string long10000 = "C:\\" + std::string(9988, 'd') + "\\note.txt";  // 10,000 characters
@@ -82,15 +85,20 @@ TEST_F(LaunchMenuTest, StartProgramQuotesAndFallsBackToTheShell) {
     std::vector<std::string> started;
   };
   const StartCase cases[] = {
-      {"C:\\Tools\\tool.exe", {"process \"C:\\Tools\\tool.exe\""}},
-      {"\"C:\\Tools\\tool.exe\" -x", {"process \"C:\\Tools\\tool.exe\" -x"}},
-      {"D:\\Projekte", {"process \"D:\\Projekte\"", "shell D:\\Projekte in D:\\"}},
-      {"note.txt", {"process \"note.txt\"", "shell note.txt in "}},
-      {"\\note.txt", {"process \"\\note.txt\"", "shell \\note.txt in "}},
+      {"C:\\Tools\\tool.exe", {"process \"C:\\Tools\\tool.exe\" in C:\\Tools\\"}},
+      {"C:\\none.exe", {"process \"C:\\none.exe\" in C:\\", "shell C:\\none.exe in C:\\"}},
+      {"\"C:\\Tools\\tool.exe\" -x", {"process \"C:\\Tools\\tool.exe\" -x in C:\\Tools\\"}},
+      {"D:\\Projekte", {"process \"D:\\Projekte\" in D:\\", "shell D:\\Projekte in D:\\"}},
+      {"note.txt", {"process \"note.txt\" in ", "shell note.txt in "}},
+      {"\\note.txt", {"process \"\\note.txt\" in ", "shell \\note.txt in "}},
+      {"C:\\Desktop\\Word.LNK", {"shell C:\\Desktop\\Word.LNK in "}},
+      {"C:\\Desktop\\Word.lnk.txt", {"process \"C:\\Desktop\\Word.lnk.txt\" in C:\\Desktop\\",
+                                       "shell C:\\Desktop\\Word.lnk.txt in C:\\Desktop\\"}},
       // The shell is never handed a text of MAX_PATH characters or more.
-      {fits, {"process \"" + fits + "\"", "shell " + fits + " in " + fits.substr(0, 254)}},
-      {fits + "t", {"process \"" + fits + "t\""}},
-      {long10000, {"process \"" + long10000 + "\""}},
+      {fits, {"process \"" + fits + "\" in " + fits.substr(0, 254), "shell " + fits + " in " + fits.substr(0, 254)}},
+      {fits + "t", {"process \"" + fits + "t\" in " + fits.substr(0, 254)}},
+      {long10000, {"process \"" + long10000 + "\" in " + long10000.substr(0, 9992)}},
+      {fits + ".lnk", {"process \"" + fits + ".lnk\" in " + fits.substr(0, 254)}},
       // No file name holds a quote: this one could only start C:\Downloads\evil.
       {"C:\\Downloads\\evil\" x.txt", {}},
   };
@@ -152,7 +160,7 @@ TEST_F(LaunchMenuTest, NoTextStartsAProgramThatItsFirstPartNames) {
     SetUp();
     StartProgram(text);
     for (const std::string& start : Sim().started) {
-      EXPECT_TRUE(start == "process \"" + text + "\"" || start.rfind("shell " + text + " in ", 0) == 0)
+      EXPECT_TRUE(start.rfind("process \"" + text + "\" in ", 0) == 0 || start.rfind("shell " + text + " in ", 0) == 0)
           << "[" << text << "] gave " << start;
     }
     const bool holdsQuote = text.find('"') != std::string::npos;

@@ -40,4 +40,32 @@ TEST(RunningMarksTest, ProcessNamesFollowTheRuleOfTheEntries) {
   }
 }
 
+// A shortcut kept whole is marked while the program it starts runs; the link
+// names its target as stored, resolved or not.
+TEST(RunningMarksTest, ShortcutFollowsTheProgramItStarts) {
+  SimReset();
+  ShellLink word;
+  word.target = "%ProgramFiles%\\Office\\WINWORD.EXE";
+  word.arguments = "/safe";
+  Sim().environment["PROGRAMFILES"] = "C:\\Program Files";
+  Sim().shellLinks = {{"C:\\Desktop\\Word.lnk", word}, {"C:\\Desktop\\Dieser PC.lnk", ShellLink{}}};
+  Sim().processes = {u"C:\\Program Files\\Office\\WINWORD.EXE"};
+  const struct {
+    const char* path;
+    std::string name;
+    bool running;
+  } cases[] = {
+      {"C:\\Desktop\\Word.lnk", "WINWORD.EXE", true},
+      {"C:\\Desktop\\Dieser PC.lnk", "", false},
+      {"C:\\Desktop\\missing.lnk", "", false},
+      {"D:\\Tools\\winword.exe", "winword.exe", true},
+      {"C:\\Desktop\\WINWORD.EXE.lnk.txt", "WINWORD.EXE.lnk.txt", false},
+  };
+  for (const auto& c : cases) {
+    ProcessSnapshot snapshot;
+    EXPECT_EQ(ProgramNameFor(c.path), c.name) << c.path;
+    EXPECT_EQ(IsProgramRunning(ProgramNameFor(c.path), snapshot), c.running) << c.path;
+  }
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ std::string LinkFileTo(const std::string& target) {
   return bytes + std::string(4, '\0');  // no further blocks
 }
 
-TEST(PlatformShellLinkTest, TargetsTheAnswerCouldCutGiveTheLinkItself) {
+TEST(PlatformShellLinkTest, TargetsTheAnswerCouldCutCountAsNone) {
   const std::string folder = MakeCaseFolder("shell-link-long");
   struct Case {
     size_t length;
@@ -56,7 +56,9 @@ TEST(PlatformShellLinkTest, TargetsTheAnswerCouldCutGiveTheLinkItself) {
     std::string target = "C:\\" + std::string(c.length - 7, 't') + ".exe";
     const std::string link = folder + "\\link" + std::to_string(c.length) + ".lnk";
     std::ofstream(link, std::ios::binary) << LinkFileTo(target);
-    EXPECT_EQ(ResolveShortcut(link), c.resolved ? target : link) << c.length;
+    const ShortcutReading reading = ResolveShortcut(link);
+    EXPECT_TRUE(reading.resolved) << c.length;
+    EXPECT_EQ(reading.target, c.resolved ? target : "") << c.length;
   }
 }
 
