@@ -89,19 +89,24 @@ TEST(TwoDisplaysTest, FreeBarSavedFarOffComesUpWhollyOnScreen) {
   EXPECT_TRUE(StandsWhollyOnAWorkArea(plate)) << Text(plate);
 }
 
-// A taskbar that grows to 80 pixels at the bottom of the primary display:
-// the bottom bar moves up onto the new work area's edge while it runs.
-TEST(TwoDisplaysTest, BottomBarMovesWhenTheWorkAreaShrinks) {
+// Another program sets the work area with SPIF_SENDCHANGE, as a taskbar
+// does, and the bar lays itself out again at once. Wine keeps a work area
+// set so within the process that set it, and sends nothing
+// (docs/windows-and-wine.md): the helper sends WM_SETTINGCHANGE itself, and
+// the bar here still reads the whole display. So the test moves the bar
+// away first, and the message alone brings it back to its edge. The sim's
+// DisplaysTest.BottomBarFollowsTheWorkArea covers a work area that shrinks.
+TEST(TwoDisplaysTest, BottomBarIsLaidOutAgainWhenAnotherProgramSetsTheWorkArea) {
   const std::string settings = "FensterPos = 1\r\n" + twoEntries;
-  BarProcess bar("work-area-shrinks", &settings);
+  BarProcess bar("work-area-set", &settings);
   ASSERT_TRUE(bar.Start());
-  ASSERT_TRUE(bar.WaitForPlace({918, 1038, 1002, 1080}));
-  ChildProcess shrink(std::string("\"" VORLIX_WORK_AREA_PROGRAM "\" 0 0 1920 1000"));
-  ASSERT_TRUE(shrink.Started());
-  EXPECT_TRUE(bar.WaitForPlace({918, 958, 1002, 1000}));
-  ChildProcess restore(std::string("\"" VORLIX_WORK_AREA_PROGRAM "\" 0 0 1920 1080"));
-  ASSERT_TRUE(restore.Started());
-  EXPECT_TRUE(bar.WaitForPlace({918, 1038, 1002, 1080}));
+  const RECT atEdge{918, 1038, 1002, 1080};
+  ASSERT_TRUE(bar.WaitForPlace(atEdge));
+  ASSERT_TRUE(SetWindowPos(bar.Plate(), nullptr, 918, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ASSERT_TRUE(bar.WaitForPlace({918, 500, 1002, 542}));
+  ChildProcess setter(std::string("\"" VORLIX_WORK_AREA_PROGRAM "\" 0 0 1920 1000"));
+  ASSERT_TRUE(setter.Started());
+  EXPECT_TRUE(bar.WaitForPlace(atEdge));
 }
 
 // The list of the configuration window names both displays by number and
