@@ -1,6 +1,7 @@
 #include "app/display_scale.h"
 
 #include "app/loop_state.h"
+#include "bar/bar_display.h"
 #include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/layout.h"
@@ -23,20 +24,45 @@ void TakeSuggestedPlace(const Rect& suggested) {
   SetWindowPosition(BackWindow, suggested.left, suggested.top);
 }
 
+// False when the bar already had that scale.
+bool TakeDisplayScale(int dpi) {
+  if (!SetDisplayDpi(dpi)) return false;
+  ReloadItemIcons();
+  RenderItemImages();
+  CloseWindow(TooltipWindow);
+  LoadTooltipFont();
+  ScaleConfigWindow();
+  return true;
+}
+
 }  // namespace
+
+void PlaceBarOnItsDisplay() {
+  MeasureBarDisplay();
+  LayoutBar();
+  // Moved onto another display, a free bar takes that display's work area.
+  if (KeepFreeBarReachable()) {
+    MeasureBarDisplay();
+    LayoutBar();
+  }
+  // The hit test and the balloon of this very pass go by the places.
+  PlaceItems();
+  loopState.RedrawFlag = 1;
+}
 
 void ChangeDisplayScale(const Event& event) {
   if (event.window == ConfigWindow) FollowConfigWindowScale(event.number, event.suggested);
   if (event.window != BackWindow && event.window != IconWindow) return;
-  if (!SetDisplayDpi(event.number)) return;
-  ReloadItemIcons();
-  RenderItemImages();
+  if (!TakeDisplayScale(event.number)) return;
   TakeSuggestedPlace(event.suggested);
-  LayoutBar();
-  // The hit test and the balloon of this very pass go by the places.
-  PlaceItems();
-  CloseWindow(TooltipWindow);
-  LoadTooltipFont();
-  ScaleConfigWindow();
-  loopState.RedrawFlag = 1;
+  PlaceBarOnItsDisplay();
+}
+
+void FollowBarDisplay() {
+  TakeDisplayScale(MeasureBarDisplay().dpi);
+  PlaceBarOnItsDisplay();
+}
+
+void FollowDisplayChange(const Event& event) {
+  if (event.window == BackWindow) FollowBarDisplay();
 }

@@ -1,4 +1,4 @@
-// A display scale that changes while the bar runs.
+// A display scale, a work area and displays that change while the bar runs.
 #pragma once
 
 #include "platform/gui.h"
@@ -11,3 +11,15 @@
 // window is sized anew. The configuration window's own report lays that
 // window out at its display's scale; reports of other windows change nothing.
 void ChangeDisplayScale(const Event& event);
+
+// The bar measures its display again, takes that display's scale, and is
+// laid out again in its work area, where a free bar is kept within reach.
+void FollowBarDisplay();
+
+// The displays, a work area or a scale changed: the plate's report makes the
+// bar follow its display; the other windows hear the same and change nothing.
+void FollowDisplayChange(const Event& event);
+
+// Lays the bar out in its display's work area, measured now, and keeps a
+// free bar within reach; at start-up and after every change of the displays.
+void PlaceBarOnItsDisplay();

@@ -65,6 +65,7 @@ void DispatchEvent(const Event& event) {
       SaveItemsSoon();
       break;
     case EventDisplayScale: ChangeDisplayScale(event); break;
+    case EventDisplaysChanged: FollowDisplayChange(event); break;
     default: break;
   }
 }

@@ -1,8 +1,10 @@
 #include "app/program_main.h"
 
+#include "app/display_scale.h"
 #include "app/loop_state.h"
 #include "app/main_loop.h"
 #include "bar/auto_hide.h"
+#include "bar/bar_display.h"
 #include "bar/folder_icon.h"
 #include "bar/geometry.h"
 #include "bar/hit_test.h"
@@ -58,18 +60,18 @@ bool StartUpProgram() {
   // the first one gained.
   if (!ClaimFile(SettingsFilePath())) return false;
   RestoreSettingsFile();
-  ReadDisplayDpi();
+  const BarPosition& position = LoadSettings();
+  // The bar's display gives its scale, which the font and the icons need.
+  SetDisplayDpi(MeasureBarDisplay().dpi);
   LoadTooltipFont();
   DecodeFolderIcon();
-  MeasureWorkAreaBottomGap();
-  const BarPosition& position = LoadSettings();
   LoadItems();  // the icon lookups run while the bar opens
   if (!OpenBar(position)) {
     FinishItemIconLookups();
     return false;
   }
   SetWindowCallback(BarWindowCallback);
-  LayoutBar();
+  PlaceBarOnItsDisplay();
   EnsureSettingsFile();
   FinishItemIconLookups();
   RenderItemImages();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/gui.h"
+
 constexpr int BackWindow = 0;    // translucent plate, owner of timer and menu
 constexpr int IconWindow = 1;    // colour-keyed layer over the plate
 constexpr int ConfigWindow = 2;
@@ -29,7 +31,10 @@ constexpr int LargestIconSize = 32;
 enum PositionMode { Top = 0, Bottom = 1, Left = 2, Right = 3, FreeVertical = 4, FreeHorizontal = 5 };
 
 struct BarState {
-  int workAreaBottomGap = 0;  // measured once at start-up
+  // The display the bar stands on and its work area, measured at start-up and
+  // whenever the displays, the work area or the scale change.
+  Rect display;
+  Rect workArea;
   int displayDpi = 0;         // read at start-up and when the scale changes; 0 counts as 96
 };
 

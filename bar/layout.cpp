@@ -1,7 +1,8 @@
 // A bar is a whole number of cells across and along, plus the grip strip in the
-// free modes. It gets one more row (or column) for every whole desktop width
-// (or height) that its unlimited length covers, and its length is then cut to
-// the desktop.
+// free modes. It gets one more row (or column) for every whole work-area width
+// (or height; the display's height for a free vertical bar) that its
+// unlimited length covers, and its length is then cut to the work area. An
+// edge bar stands at its edge of the work area of its display.
 #include "bar/layout.h"
 
 #include "bar/geometry.h"
@@ -9,7 +10,6 @@
 #include "bar/scale.h"
 #include "platform/gui.h"
 #include "platform/region.h"
-#include "platform/screen.h"
 #include "settings/settings.h"
 
 namespace {
@@ -20,22 +20,23 @@ int WholeExtents(int length, int extent) { return extent > 0 ? length / extent :
 
 void LayoutAlongWidth(const LayoutInput& in, BarLayout& layout) {
   const int grip = in.positionMode == FreeHorizontal ? ScaleLength(GripStrip, in.dpi) : 0;
+  const int usableWidth = in.workArea.Width();
   int length = in.itemCount * in.cellSize + grip;
-  layout.height = (WholeExtents(length, in.desktopWidth) + 1) * in.cellSize;
-  layout.width = in.desktopWidth > 0 && length > in.desktopWidth ? in.desktopWidth - 1 : length;
-  layout.x = in.desktopWidth / 2 - layout.width / 2;
-  layout.y = in.positionMode == Top ? 0 : in.desktopHeight - in.workAreaBottomGap - layout.height;
+  layout.height = (WholeExtents(length, usableWidth) + 1) * in.cellSize;
+  layout.width = usableWidth > 0 && length > usableWidth ? usableWidth - 1 : length;
+  layout.x = in.workArea.left + usableWidth / 2 - layout.width / 2;
+  layout.y = in.positionMode == Top ? in.workArea.top : in.workArea.bottom - layout.height;
   layout.keepPlace = in.positionMode == FreeHorizontal;
 }
 
 void LayoutAlongHeight(const LayoutInput& in, BarLayout& layout) {
-  int usableHeight = in.desktopHeight - in.workAreaBottomGap;
+  const int usableHeight = in.workArea.Height();
   bool free = in.positionMode == FreeVertical;
   int length = in.itemCount * in.cellSize + (free ? ScaleLength(GripStrip, in.dpi) : 0);
-  layout.width = (WholeExtents(length, free ? in.desktopHeight : usableHeight) + 1) * in.cellSize;
+  layout.width = (WholeExtents(length, free ? in.display.Height() : usableHeight) + 1) * in.cellSize;
   layout.height = usableHeight > 0 && length > usableHeight ? usableHeight : length;
-  layout.x = in.positionMode == Left ? 0 : in.desktopWidth - layout.width;
-  layout.y = usableHeight / 2 - layout.height / 2;
+  layout.x = in.positionMode == Left ? in.workArea.left : in.workArea.right - layout.width;
+  layout.y = in.workArea.top + usableHeight / 2 - layout.height / 2;
   layout.keepPlace = free;
 }
 
@@ -70,16 +71,13 @@ BarLayout ComputeBarLayout(const LayoutInput& input) {
   return layout;
 }
 
-void MeasureWorkAreaBottomGap() { barState.workAreaBottomGap = DesktopHeight() - WorkAreaBottom(); }
-
 void LayoutBar() {
   LayoutInput input;
   input.positionMode = settingsState.settings.FensterPos;
   input.itemCount = ItemCount();
   input.cellSize = CellSize();
-  input.desktopWidth = DesktopWidth();
-  input.desktopHeight = DesktopHeight();
-  input.workAreaBottomGap = barState.workAreaBottomGap;
+  input.display = barState.display;
+  input.workArea = barState.workArea;
   input.dpi = DisplayDpi();
   BarLayout layout = ComputeBarLayout(input);
   PlaceWindow(BackWindow, layout);

@@ -2,6 +2,7 @@
 // the desktop.
 #pragma once
 
+#include "platform/gui.h"
 #include "platform/region.h"
 
 struct BarLayout {
@@ -13,9 +14,8 @@ struct LayoutInput {
   int positionMode = 0;
   int itemCount = 0;
   int cellSize = 0;
-  int desktopWidth = 0;
-  int desktopHeight = 0;
-  int workAreaBottomGap = 0;
+  Rect display;   // the display the bar stands on
+  Rect workArea;  // that display's work area, where an edge bar goes
   int dpi = 96;  // scales the grip strip; cellSize comes scaled
 };
 
@@ -24,8 +24,6 @@ BarLayout ComputeBarLayout(const LayoutInput& input);
 // The rounded outline of both bar windows at a size.
 Region BarRegion(int width, int height);
 
-// Measures the gap below the work area (a taskbar at the bottom); once, at start-up.
-void MeasureWorkAreaBottomGap();
-
-// Places and sizes both bar windows, their regions and IconCanvas.
+// Places and sizes both bar windows, their regions and IconCanvas, in the
+// work area last measured.
 void LayoutBar();

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "bar/geometry.h"
-#include "platform/screen.h"
 
 int MulDivRounded(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
@@ -24,8 +23,6 @@ int ScaleLength(int length, int dpi) { return MulDivRounded(length, dpi, BaseDpi
 
 // Windows reports no less than 96; a lower answer (a display that reports
 // none, say) counts as 96, so that no length scales down to nothing.
-void ReadDisplayDpi() { SetDisplayDpi(PrimaryDisplayDpi()); }
-
 bool SetDisplayDpi(int dpi) {
   const int taken = dpi >= BaseDpi ? dpi : BaseDpi;
   if (taken == barState.displayDpi) return false;

@@ -14,8 +14,6 @@ int MulDivRounded(int number, int numerator, int denominator);
 // A 96-DPI length at the given DPI.
 int ScaleLength(int length, int dpi);
 
-// Reads the primary display's DPI, where the bar lives, at start-up.
-void ReadDisplayDpi();
 // Takes a DPI the system reported later as the display's; true when that
 // changed the scale.
 bool SetDisplayDpi(int dpi);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/display_scale.h"
 #include "app/loop_state.h"
 #include "bar/geometry.h"
 #include "bar/item_images.h"
-#include "bar/layout.h"
 #include "bar/open_bar.h"
 #include "config/colour_button.h"
 #include "config/config_window.h"
@@ -29,6 +29,7 @@ void ReadConfigGadgets(Settings& settings) {
   settings.Itemgroesse = GetGadgetState(IconSizeCombo);
   settings.Transparenz = GetGadgetState(TransparencySlider);
   settings.HintergrundFarbe = GetButtonColour(ColourButton);
+  settings.Bildschirm = ChosenDisplayName();
 }
 
 // "Vorlix3.lnk" in the user's startup folder; empty when the system names no
@@ -60,6 +61,7 @@ void WriteSettingsKeys(const Settings& settings) {
   PrefsWriteInt(SettingsKey::Transparenz, settings.Transparenz);
   PrefsWriteInt(SettingsKey::HintergrundFarbe, settings.HintergrundFarbe);
   PrefsWriteInt(SettingsKey::Itemgroesse, settings.Itemgroesse);
+  PrefsWriteString(SettingsKey::Bildschirm, settings.Bildschirm);
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void ApplySettings() {
   ReadConfigGadgets(settings);
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
   DeriveIconSize();
-  LayoutBar();
+  // Another display may have another scale: the icons are then looked up anew.
+  FollowBarDisplay();
   // Without SWP_NOACTIVATE: the bar is also activated.
   SetWindowTopmost(BackWindow, settings.ImVordergrund != 0, true);
   RenderItemImages();

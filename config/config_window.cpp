@@ -1,9 +1,13 @@
 #include "config/config_window.h"
 
+#include <algorithm>
+
 #include "bar/geometry.h"
 #include "bar/scale.h"
 #include "config/colour_button.h"
+#include "config/display_choices.h"
 #include "platform/gui.h"
+#include "platform/screen.h"
 #include "settings/settings.h"
 
 ConfigWindowState configWindowState;
@@ -13,8 +17,8 @@ void ResetConfigWindowState() { configWindowState = ConfigWindowState{}; }
 namespace {
 
 // Lengths of a 96-DPI screen, scaled to the window's DPI.
-constexpr int ClientWidth = 465;
-constexpr int ClientHeight = 195;
+constexpr int ClientWidth = 535;
+constexpr int ClientHeight = 220;
 constexpr int DefaultColour = 13487565;
 
 enum class GadgetKind { GroupBox, CheckBox, Label, ColourButton, TrackBar, DropDownList, Button };
@@ -27,25 +31,29 @@ struct GadgetPlace {
 };
 
 // In the order of creation, which is also the Tab order: "Aktive Programme
-// markieren" comes before "Rahmen zeichnen".
+// markieren" comes before "Rahmen zeichnen". The labels are wide enough for
+// their text in the controls' font at every scale; the font grows with the
+// DPI as the lengths do.
 constexpr GadgetPlace GadgetPlaces[] = {
-    {GeneralGroup, GadgetKind::GroupBox, 10, 10, 215, 125, "Allgemein"},
+    {GeneralGroup, GadgetKind::GroupBox, 10, 10, 215, 150, "Allgemein"},
     {TopmostBox, GadgetKind::CheckBox, 20, 30, 195, 20, "Immer im Vordergrund"},
     {AutostartBox, GadgetKind::CheckBox, 20, 50, 195, 20, "Autostart"},
     {AutoHideBox, GadgetKind::CheckBox, 20, 70, 195, 20, "Automatisch ausblenden"},
     {MarkRunningBox, GadgetKind::CheckBox, 20, 90, 195, 20, "Aktive Programme markieren"},
     {BorderBox, GadgetKind::CheckBox, 20, 110, 195, 20, "Rahmen zeichnen"},
-    {ViewGroup, GadgetKind::GroupBox, 240, 10, 215, 125, "Ansicht"},
-    {ColourLabel, GadgetKind::Label, 250, 33, 80, 20, "Hintergrundfarbe"},
-    {TransparencyLabel, GadgetKind::Label, 250, 58, 80, 20, "Transparenz"},
-    {PositionLabel, GadgetKind::Label, 250, 83, 80, 20, "Fensterposition"},
-    {IconSizeLabel, GadgetKind::Label, 250, 108, 80, 20, "Icongr\xF6" "sse"},
-    {ColourButton, GadgetKind::ColourButton, 335, 30, 100, 20, ""},
-    {TransparencySlider, GadgetKind::TrackBar, 335, 52, 100, 25, ""},
-    {PositionCombo, GadgetKind::DropDownList, 335, 80, 100, 20, ""},
-    {IconSizeCombo, GadgetKind::DropDownList, 335, 105, 100, 20, ""},
-    {ApplyButton, GadgetKind::Button, 275, 155, 180, 30, "\xDC" "bernehmen"},
-    {SaveButton, GadgetKind::Button, 130, 155, 125, 30, "Speichern"},
+    {ViewGroup, GadgetKind::GroupBox, 240, 10, 285, 150, "Ansicht"},
+    {ColourLabel, GadgetKind::Label, 250, 33, 110, 20, "Hintergrundfarbe"},
+    {TransparencyLabel, GadgetKind::Label, 250, 58, 110, 20, "Transparenz"},
+    {PositionLabel, GadgetKind::Label, 250, 83, 110, 20, "Fensterposition"},
+    {IconSizeLabel, GadgetKind::Label, 250, 108, 110, 20, "Icongr\xF6" "sse"},
+    {ColourButton, GadgetKind::ColourButton, 365, 30, 150, 20, ""},
+    {TransparencySlider, GadgetKind::TrackBar, 365, 52, 150, 25, ""},
+    {PositionCombo, GadgetKind::DropDownList, 365, 80, 150, 20, ""},
+    {IconSizeCombo, GadgetKind::DropDownList, 365, 105, 150, 20, ""},
+    {DisplayLabel, GadgetKind::Label, 250, 133, 110, 20, "Bildschirm"},
+    {DisplayCombo, GadgetKind::DropDownList, 365, 130, 150, 20, ""},
+    {ApplyButton, GadgetKind::Button, 345, 180, 180, 30, "\xDC" "bernehmen"},
+    {SaveButton, GadgetKind::Button, 200, 180, 125, 30, "Speichern"},
 };
 
 int AtWindowScale(int length) { return ScaleLength(length, configWindowState.dpi); }
@@ -78,6 +86,20 @@ void AddItems(int gadget, std::initializer_list<const char*> items) {
   for (const char* item : items) AddGadgetItem(gadget, item);
 }
 
+void AddDisplayChoices() {
+  configWindowState.displayNames.clear();
+  for (const DisplayChoice& choice : DisplayChoices(ConnectedDisplays(), settingsState.settings.Bildschirm)) {
+    AddGadgetItem(DisplayCombo, choice.text);
+    configWindowState.displayNames.push_back(choice.name);
+  }
+}
+
+int DisplayIndex(const std::string& name) {
+  const std::vector<std::string>& names = configWindowState.displayNames;
+  const auto found = std::ranges::find(names, name);
+  return found == names.end() ? 0 : static_cast<int>(found - names.begin());
+}
+
 void PlaceGadgetsAtScale(int dpi) {
   configWindowState.dpi = dpi;
   SetWindowGadgetDpi(ConfigWindow, dpi);
@@ -102,6 +124,7 @@ int OpenConfigWindow() {
   for (const GadgetPlace& place : GadgetPlaces) CreateGadget(place);
   AddItems(PositionCombo, {"Oben", "Unten", "Links", "Rechts", "Frei - vertikal", "Frei - horizontal"});
   AddItems(IconSizeCombo, {"32*32", "24*24", "16*16"});
+  AddDisplayChoices();
   return 0;
 }
 
@@ -129,4 +152,11 @@ void FillConfigGadgets() {
   SetGadgetState(IconSizeCombo, settings.Itemgroesse);
   SetGadgetState(TransparencySlider, settings.Transparenz);
   SetButtonColour(ColourButton, settings.HintergrundFarbe);
+  SetGadgetState(DisplayCombo, DisplayIndex(settings.Bildschirm));
+}
+
+std::string ChosenDisplayName() {
+  const std::vector<std::string>& names = configWindowState.displayNames;
+  const int chosen = GetGadgetState(DisplayCombo);
+  return chosen >= 0 && chosen < static_cast<int>(names.size()) ? names[chosen] : settingsState.settings.Bildschirm;
 }

@@ -1,6 +1,9 @@
 // ConfigWindow: one gadget per setting, and the two buttons that apply them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/gui.h"
 
 // The configuration window's gadgets.
@@ -21,9 +24,14 @@ constexpr int PositionCombo = 14;
 constexpr int IconSizeCombo = 15;
 constexpr int ApplyButton = 16;
 constexpr int SaveButton = 17;
+constexpr int DisplayLabel = 18;
+constexpr int DisplayCombo = 19;
 
 struct ConfigWindowState {
   int dpi = 0;  // the scale the open window's gadgets are laid out for
+  // The display each entry of DisplayCombo stands for, by the system's name;
+  // "" for the primary display.
+  std::vector<std::string> displayNames;
 };
 
 extern ConfigWindowState configWindowState;
@@ -47,3 +55,7 @@ void FollowConfigWindowScale(int dpi, const Rect& suggested);
 
 // Shows the settings in the gadgets of the open ConfigWindow.
 void FillConfigGadgets();
+
+// The display the entry chosen in DisplayCombo stands for; the setting as it
+// is when none is chosen.
+std::string ChosenDisplayName();

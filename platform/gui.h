@@ -22,6 +22,11 @@ constexpr int EventWindowDrop = 13105;
 // window's display has now (a window moved to another display, the scaling
 // or the display settings changed).
 constexpr int EventDisplayScale = 13106;
+// The displays, their work areas or their scales may have changed: a display
+// came or went, its mode changed (WM_DISPLAYCHANGE), or a bar or the taskbar
+// changed the work area (WM_SETTINGCHANGE with SPI_SETWORKAREA). Every
+// top-level window of the program hears it.
+constexpr int EventDisplaysChanged = 13107;
 constexpr int EventTimer = 13110;
 
 struct Rect {

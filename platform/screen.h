@@ -2,14 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/gui.h"
 #include "platform/region.h"
+
+// One display of the desktop, in screen coordinates.
+struct DisplayInfo {
+  // The system's name of the display's output ("\\.\DISPLAY2"): it stays with
+  // the output across restarts and whichever display is the primary one.
+  std::string name;
+  Rect bounds;
+  Rect workArea;  // the display less the taskbar and other docked bars
+  int dpi = 96;
+  bool primary = false;
+};
+
+// The connected displays, queried afresh on every call, in the system's
+// order; never empty.
+std::vector<DisplayInfo> ConnectedDisplays();
 
 // The primary display's size in pixels, queried afresh on every call.
 int DesktopWidth();
 int DesktopHeight();
-// The bottom edge of the desktop's work area.
-int WorkAreaBottom();
 
 // Whether GetAsyncKeyState reads the left mouse button as pressed: held now,
 // or pressed since the last look (which this look clears).

@@ -18,6 +18,9 @@ required=(
   "wine32:i386 /usr/lib/wine/wine"
   "fonts-wine /usr/share/wine/fonts/tahoma.ttf"
   "xvfb /usr/bin/Xvfb"
+  # Two displays side by side for the wine tests: Xorg with dummy devices.
+  "xserver-xorg-core /usr/bin/Xorg"
+  "xserver-xorg-video-dummy /usr/lib/xorg/modules/drivers/dummy_drv.so"
   "xdotool /usr/bin/xdotool"
   "x11-utils /usr/bin/xdpyinfo"
   "imagemagick /usr/bin/import"

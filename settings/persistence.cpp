@@ -37,6 +37,7 @@ BarPosition& LoadSettings() {
   settings.FensterPos = PrefsReadInt(SettingsKey::FensterPos, 0);
   settings.HintergrundFarbe = PrefsReadInt(SettingsKey::HintergrundFarbe, 13487565);
   settings.Itemgroesse = PrefsReadInt(SettingsKey::Itemgroesse, 0);
+  settings.Bildschirm = PrefsReadString(SettingsKey::Bildschirm, "");
   position.X = PrefsReadInt(SettingsKey::X, 0);
   position.Y = PrefsReadInt(SettingsKey::Y, 0);
   DeriveIconSize();

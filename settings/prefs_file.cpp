@@ -251,10 +251,23 @@ bool PrefsNextKey() {
   return true;
 }
 
+namespace {
+
+// Decoded before it is trimmed: a stray byte that the decoding drops must
+// not leave a blank at the end, which the next read would lose.
+std::string ValueText(std::string_view value) {
+  return std::string(TrimBlanks(state.utf8 ? FromUtf8(value) : std::string(value)));
+}
+
+}  // namespace
+
+std::string PrefsReadString(const std::string& key, const std::string& defaultValue) {
+  if (!IsOpen() || state.hasPendingGroup) return defaultValue;
+  const std::size_t at = FindKey(ToFileText(key));
+  return at == kNoLine ? defaultValue : ValueText(state.lines[at].value);
+}
+
 std::string PrefsKeyValue() {
   if (state.cursor == kNoLine || state.lines[state.cursor].kind != PrefsLineKind::Key) return {};
-  // Decoded before it is trimmed: a stray byte that the decoding drops must
-  // not leave a blank at the end, which the next read would lose.
-  const std::string_view value = state.lines[state.cursor].value;
-  return std::string(TrimBlanks(state.utf8 ? FromUtf8(value) : std::string(value)));
+  return ValueText(state.lines[state.cursor].value);
 }

@@ -30,6 +30,8 @@ void PrefsRemoveGroup(const std::string& name);
 
 std::int32_t PrefsReadInt(const std::string& key, std::int32_t defaultValue);
 void PrefsWriteInt(const std::string& key, std::int32_t value);
+// The key's value without the blanks around it; defaultValue when the key is missing.
+std::string PrefsReadString(const std::string& key, const std::string& defaultValue);
 void PrefsWriteString(const std::string& key, const std::string& text);
 
 // Key enumeration of the selected group: BeginKeys, then NextKey as long as

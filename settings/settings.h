@@ -1,4 +1,4 @@
-// The nine settings, the saved bar position, and where the settings file lives.
+// The settings, the saved bar position, and where the settings file lives.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@ struct Settings {
   std::int32_t Itemgroesse = 0;
   std::int32_t Transparenz = 0;
   std::int32_t Rahmen = 0;
+  // The system's name of the display an edge bar stands on; empty for the
+  // primary display.
+  std::string Bildschirm;
 };
 
 // Top-left corner of the bar's plate when the program last ended normally.
@@ -44,6 +47,7 @@ constexpr const char* FensterPos = "FensterPos";
 constexpr const char* Itemgroesse = "Itemgr\xF6" "sse";
 constexpr const char* Transparenz = "Transparenz";
 constexpr const char* Rahmen = "Rahmen";
+constexpr const char* Bildschirm = "Bildschirm";
 constexpr const char* X = "X";
 constexpr const char* Y = "Y";
 }  // namespace SettingsKey

@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "app/display_scale.h"
 #include "app/loop_state.h"
 #include "app/main_loop.h"
 #include "app/program_main.h"
+#include "bar/bar_display.h"
 #include "bar/folder_icon.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
@@ -69,19 +71,18 @@ void TimeStartUp() {
   Print("runtime", watch.Lap());
   BuildAppDataDir();
   ClaimFile(SettingsFilePath());
-  ReadDisplayDpi();
-  LoadTooltipFont();
-  DecodeFolderIcon();
-  MeasureWorkAreaBottomGap();
-  Print("font,folder-icon,screen", watch.Lap());
   const BarPosition& position = LoadSettings();
   Print("load-settings", watch.Lap());
+  SetDisplayDpi(MeasureBarDisplay().dpi);
+  LoadTooltipFont();
+  DecodeFolderIcon();
+  Print("screen,font,folder-icon", watch.Lap());
   LoadItems();
   Print("load-items,start-icon-lookups", watch.Lap());
   OpenBar(position);
   SetWindowCallback(BarWindowCallback);
   Print("open-bar", watch.Lap());
-  LayoutBar();
+  PlaceBarOnItsDisplay();
   Print("layout", watch.Lap());
   EnsureSettingsFile();
   Print("ensure-settings-file", watch.Lap());
@@ -108,8 +109,8 @@ void TimeLoadingApart() {
   InitGuiRuntime();
   BuildAppDataDir();
   DecodeFolderIcon();
-  ReadDisplayDpi();
   LoadSettings();
+  SetDisplayDpi(MeasureBarDisplay().dpi);
   Stopwatch watch;
   std::vector<std::string> paths;
   if (PrefsOpen(SettingsFilePath())) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/sim/file_faults.h"
+#include "platform/display_geometry.h"
 #include "platform/sim/sim.h"
 #include "platform/windows_values.h"
 
@@ -16,6 +18,21 @@ void SimReset() {
   Sim().systemColours = {{SystemColourButtonFace, 0xF0F0F0},      {SystemColourButtonShadow, 0xA0A0A0},
                          {SystemColourButtonHighlight, 0xFFFFFF}, {SystemColourDarkShadow, 0x696969},
                          {SystemColourLight, 0xE3E3E3}};
+}
+
+DisplayInfo& SimPrimaryDisplay() {
+  const auto primary = std::ranges::find_if(Sim().displays, [](const DisplayInfo& d) { return d.primary; });
+  return primary != Sim().displays.end() ? *primary : Sim().displays.front();
+}
+
+const DisplayInfo& SimDisplayOf(const Rect& rect) { return NearestDisplay(Sim().displays, rect); }
+
+void SimChangeDisplays(std::vector<DisplayInfo> displays) {
+  std::map<int, int> dpiBefore;
+  for (const auto& [number, window] : Sim().windows) dpiBefore[number] = SimDisplayOf(WindowRect(number)).dpi;
+  Sim().displays = std::move(displays);
+  for (const auto& [number, window] : Sim().windows) SimQueueCode(EventDisplaysChanged, number);
+  for (const auto& [number, dpi] : dpiBefore) SimReportDisplayScale(number, dpi);
 }
 
 void SimRecord(const std::string& line) { Sim().record.push_back(line); }

@@ -98,8 +98,9 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
   if (std::ranges::find(Sim().windowsThatFailToOpen, window) != Sim().windowsThatFailToOpen.end()) return false;
   SimWindow record;
   // The simulated windows have no frame: the outer size is the client size.
-  record.x = (flags & WindowCentred) ? (Sim().screenWidth - clientWidth) / 2 : x;
-  record.y = (flags & WindowCentred) ? (Sim().screenHeight - clientHeight) / 2 : y;
+  const Rect primary = SimPrimaryDisplay().bounds;
+  record.x = (flags & WindowCentred) ? primary.left + (primary.Width() - clientWidth) / 2 : x;
+  record.y = (flags & WindowCentred) ? primary.top + (primary.Height() - clientHeight) / 2 : y;
   record.width = clientWidth;
   record.height = clientHeight;
   record.title = title;
@@ -132,13 +133,37 @@ int WindowClientWidth(int window) { return FindWindow(window) ? FindWindow(windo
 int WindowClientHeight(int window) { return FindWindow(window) ? FindWindow(window)->height : 0; }
 
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
+  const int dpiBefore = SimDisplayOf(WindowRect(window)).dpi;
   MoveWindowTo(window, x, y);
   ResizeWindowTo(window, clientWidth, clientHeight);
+  SimReportDisplayScale(window, dpiBefore);
 }
 
-void SetWindowSize(int window, int clientWidth, int clientHeight) { ResizeWindowTo(window, clientWidth, clientHeight); }
+void SetWindowSize(int window, int clientWidth, int clientHeight) {
+  const int dpiBefore = SimDisplayOf(WindowRect(window)).dpi;
+  ResizeWindowTo(window, clientWidth, clientHeight);
+  SimReportDisplayScale(window, dpiBefore);
+}
 
-void SetWindowPosition(int window, int x, int y) { MoveWindowTo(window, x, y); }
+void SetWindowPosition(int window, int x, int y) {
+  const int dpiBefore = SimDisplayOf(WindowRect(window)).dpi;
+  MoveWindowTo(window, x, y);
+  SimReportDisplayScale(window, dpiBefore);
+}
+
+void SimReportDisplayScale(int window, int dpiBefore) {
+  if (!FindWindow(window)) return;
+  const Rect now = WindowRect(window);
+  const int dpi = SimDisplayOf(now).dpi;
+  if (dpi == dpiBefore) return;
+  Event event;
+  event.code = EventDisplayScale;
+  event.window = window;
+  event.number = dpi;
+  event.suggested = {now.left, now.top, now.left + now.Width() * dpi / dpiBefore,
+                     now.top + now.Height() * dpi / dpiBefore};
+  SimQueue(event);
+}
 
 // The simulated windows have no frame: the outer rectangle is the client area.
 void SetWindowOuterBounds(int window, const Rect& outer) {
@@ -251,5 +276,7 @@ void RunSystemMoveLoop(int window) {
   SimRecord("RunSystemMoveLoop " + std::to_string(window));
   const SimWindow* record = FindWindow(window);
   if (!record) return;
+  const int dpiBefore = SimDisplayOf(WindowRect(window)).dpi;
   MoveWindowTo(window, record->x + Sim().moveLoopDeltaX, record->y + Sim().moveLoopDeltaY);
+  SimReportDisplayScale(window, dpiBefore);
 }

@@ -20,10 +20,10 @@ int AsyncKeyState(int key) {
 
 }  // namespace
 
-int DesktopWidth() { return Sim().screenWidth; }
-int DesktopHeight() { return Sim().screenHeight; }
-int WorkAreaBottom() { return Sim().workAreaBottom; }
-int PrimaryDisplayDpi() { return Sim().displayDpi; }
+std::vector<DisplayInfo> ConnectedDisplays() { return Sim().displays; }
+int DesktopWidth() { return SimPrimaryDisplay().bounds.Width(); }
+int DesktopHeight() { return SimPrimaryDisplay().bounds.Height(); }
+int PrimaryDisplayDpi() { return SimPrimaryDisplay().dpi; }
 bool LeftButtonPressed() { return AsyncKeyState(LeftButtonKey(Sim().buttonsSwapped)) != 0; }
 bool RightButtonHeld() { return (AsyncKeyState(RightButtonKey(Sim().buttonsSwapped)) & 0x8000) != 0; }
 

@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "platform/shell_link.h"
 #include "platform/region.h"
+#include "platform/screen.h"
 
 struct SimWindow {
   int x = 0, y = 0, width = 0, height = 0;  // outer rectangle = client area
@@ -86,10 +87,10 @@ struct SimTimer {
 };
 
 struct SimDesktop {
-  int screenWidth = 1920;
-  int screenHeight = 1080;
-  int workAreaBottom = 1080;
-  int displayDpi = 96;
+  // The displays in the system's order; the primary one is marked. The
+  // first stands for the primary display as tests that set one screen use it.
+  std::vector<DisplayInfo> displays = {
+      {"\\\\.\\DISPLAY1", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 96, true}};
   int mouseX = -10000, mouseY = -10000;  // far from every window
   bool leftButton = false;
   bool leftButtonPressedSinceLook = false;  // a click that ended before the program looked
@@ -205,6 +206,20 @@ struct SimDesktop {
 
 SimDesktop& Sim();
 void SimReset();
+
+// The display marked primary (the first one when none is).
+DisplayInfo& SimPrimaryDisplay();
+// The displays change as the user or the hardware changes them: the system
+// tells every window (WM_DISPLAYCHANGE, WM_SETTINGCHANGE), and a window whose
+// display now has another DPI gets WM_DPICHANGED with that DPI.
+void SimChangeDisplays(std::vector<DisplayInfo> displays);
+// The display a window stands on, as MonitorFromRect with
+// MONITOR_DEFAULTTONEAREST finds it.
+const DisplayInfo& SimDisplayOf(const Rect& rect);
+// WM_DPICHANGED for a window that was on a display of dpiBefore, when its
+// display now has another DPI: it suggests the window's rectangle at the new
+// scale, keeping its top-left corner.
+void SimReportDisplayScale(int window, int dpiBefore);
 
 // Adds a readable line to the record of calls.
 void SimRecord(const std::string& line);

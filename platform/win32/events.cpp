@@ -7,7 +7,6 @@
 
 #include <utility>
 
-#include "platform/screen.h"
 #include "platform/win32/window_table.h"
 
 namespace {
@@ -162,8 +161,13 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_DPICHANGED:
       QueueEvent(DisplayScaleEvent(window, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam)));
       return 0;
+    // A display came or went or changed its mode, or the work area changed:
+    // the bar measures its display again.
     case WM_DISPLAYCHANGE:
-      QueueEvent(MakeEvent(EventDisplayScale, window, PrimaryDisplayDpi()));
+      QueueEvent(MakeEvent(EventDisplaysChanged, window));
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) QueueEvent(MakeEvent(EventDisplaysChanged, window));
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);

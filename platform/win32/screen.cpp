@@ -9,38 +9,56 @@ namespace {
 
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 
-}  // namespace
-
-int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
-
-// The primary monitor's own DPI where the system can tell it (Windows 8.1 on);
+// The monitor's own DPI where the system can tell it (Windows 8.1 on);
 // before that, the one DPI of the whole system.
-int PrimaryDisplayDpi() {
+int MonitorDpi(HMONITOR monitor) {
   using GetDpiForMonitorProc = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
   if (HMODULE shcore = LoadLibraryA("shcore.dll")) {
     auto getDpi = reinterpret_cast<GetDpiForMonitorProc>(
         reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
     UINT dpiX = 0, dpiY = 0;
-    const HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    const bool known = getDpi && getDpi(primary, 0 /* MDT_EFFECTIVE_DPI */, &dpiX, &dpiY) == S_OK;
+    const bool known = getDpi && getDpi(monitor, 0 /* MDT_EFFECTIVE_DPI */, &dpiX, &dpiY) == S_OK;
     FreeLibrary(shcore);
     if (known) return static_cast<int>(dpiX);
   }
   return SystemDpi();
 }
 
+Rect RectFrom(const RECT& rect) { return Rect{rect.left, rect.top, rect.right, rect.bottom}; }
+
+BOOL CALLBACK AddDisplay(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFOEXA info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+  auto* displays = reinterpret_cast<std::vector<DisplayInfo>*>(list);
+  displays->push_back({info.szDevice, RectFrom(info.rcMonitor), RectFrom(info.rcWork), MonitorDpi(monitor),
+                       (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<DisplayInfo> ConnectedDisplays() {
+  std::vector<DisplayInfo> displays;
+  EnumDisplayMonitors(nullptr, nullptr, AddDisplay, reinterpret_cast<LPARAM>(&displays));
+  if (displays.empty()) {
+    // No monitor answered: the primary screen as the system metrics give it.
+    const Rect screen{0, 0, DesktopWidth(), DesktopHeight()};
+    displays.push_back({"", screen, screen, PrimaryDisplayDpi(), true});
+  }
+  return displays;
+}
+
+int DesktopWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int DesktopHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int PrimaryDisplayDpi() { return MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
+
 int SystemDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);
   return dpi;
-}
-
-int WorkAreaBottom() {
-  RECT workArea{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-  return workArea.bottom;
 }
 
 // Any non-zero answer counts for the left button, the "pressed since the last

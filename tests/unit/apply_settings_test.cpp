@@ -37,7 +37,7 @@ class ApplySettingsTest : public ConfigProgramTest {
   }
 };
 
-TEST_F(ApplySettingsTest, WritesTheNineKeysInOrderAfterTheExistingOnes) {
+TEST_F(ApplySettingsTest, WritesTheTenKeysInOrderAfterTheExistingOnes) {
   WriteSettingsFile("; eigene Zeile\r\nX = 5\r\nRahmen = 0\r\nFremd = ja\r\nTransparenz = 90\r\n[Items]\r\n0 = C:\\a.exe\r\n");
   std::string written;
   ApplyWith(
@@ -53,7 +53,8 @@ TEST_F(ApplySettingsTest, WritesTheNineKeysInOrderAfterTheExistingOnes) {
   EXPECT_EQ(written,
             "; eigene Zeile\r\nX = 5\r\nRahmen = 1\r\nFremd = ja\r\nTransparenz = 120\r\n"
             "ImVordergrund = 1\r\nAutostart = 0\r\nAutomAusblenden = 0\r\nAktiveProgrammeMarkieren = 0\r\n"
-            "FensterPos = 5\r\nHintergrundFarbe = 1193046\r\nItemgr\xF6sse = 1\r\n[Items]\r\n0 = C:\\a.exe\r\n");
+            "FensterPos = 5\r\nHintergrundFarbe = 1193046\r\nItemgr\xF6sse = 1\r\nBildschirm = \r\n"
+            "[Items]\r\n0 = C:\\a.exe\r\n");
 }
 
 TEST_F(ApplySettingsTest, EveryGadgetReachesItsSetting) {

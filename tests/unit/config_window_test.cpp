@@ -41,23 +41,25 @@ std::vector<GadgetShape> GadgetsInCreationOrder() {
 TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
   using K = SimGadgetKind;
   const std::vector<GadgetShape> expected = {
-      {1, K::GroupBox, 10, 10, 215, 125, "Allgemein"},
+      {1, K::GroupBox, 10, 10, 215, 150, "Allgemein"},
       {2, K::CheckBox, 20, 30, 195, 20, "Immer im Vordergrund"},
       {3, K::CheckBox, 20, 50, 195, 20, "Autostart"},
       {4, K::CheckBox, 20, 70, 195, 20, "Automatisch ausblenden"},
       {7, K::CheckBox, 20, 90, 195, 20, "Aktive Programme markieren"},
       {5, K::CheckBox, 20, 110, 195, 20, "Rahmen zeichnen"},
-      {6, K::GroupBox, 240, 10, 215, 125, "Ansicht"},
-      {8, K::Label, 250, 33, 80, 20, "Hintergrundfarbe"},
-      {9, K::Label, 250, 58, 80, 20, "Transparenz"},
-      {10, K::Label, 250, 83, 80, 20, "Fensterposition"},
-      {11, K::Label, 250, 108, 80, 20, "Icongr\xF6" "sse"},
-      {12, K::Canvas, 335, 30, 100, 20, ""},
-      {13, K::TrackBar, 335, 52, 100, 25, ""},
-      {14, K::DropDownList, 335, 80, 100, 20, ""},
-      {15, K::DropDownList, 335, 105, 100, 20, ""},
-      {16, K::Button, 275, 155, 180, 30, "\xDC" "bernehmen"},
-      {17, K::Button, 130, 155, 125, 30, "Speichern"},
+      {6, K::GroupBox, 240, 10, 285, 150, "Ansicht"},
+      {8, K::Label, 250, 33, 110, 20, "Hintergrundfarbe"},
+      {9, K::Label, 250, 58, 110, 20, "Transparenz"},
+      {10, K::Label, 250, 83, 110, 20, "Fensterposition"},
+      {11, K::Label, 250, 108, 110, 20, "Icongr\xF6" "sse"},
+      {12, K::Canvas, 365, 30, 150, 20, ""},
+      {13, K::TrackBar, 365, 52, 150, 25, ""},
+      {14, K::DropDownList, 365, 80, 150, 20, ""},
+      {15, K::DropDownList, 365, 105, 150, 20, ""},
+      {18, K::Label, 250, 133, 110, 20, "Bildschirm"},
+      {19, K::DropDownList, 365, 130, 150, 20, ""},
+      {16, K::Button, 345, 180, 180, 30, "\xDC" "bernehmen"},
+      {17, K::Button, 200, 180, 125, 30, "Speichern"},
   };
   std::vector<GadgetShape> shapes;
   SimWindow window;
@@ -73,7 +75,7 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
                                                     "Frei - horizontal"}));
                 EXPECT_EQ(SimGadgetRecord(IconSizeCombo).items, (std::vector<std::string>{"32*32", "24*24", "16*16"}));
                 Sim().foreground = ConfigWindow;
-                for (int i = 0; i < 10; ++i) {
+                for (int i = 0; i < 11; ++i) {
                   SimInputTab(false);
                   tabOrder.push_back(Sim().focus);
                 }
@@ -81,11 +83,11 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
   EXPECT_EQ(shapes, expected);
   EXPECT_EQ(window.title, "Vorlix - Konfiguration");
   EXPECT_EQ(window.flags, WindowCaption | WindowCentred);
-  EXPECT_EQ(window.width, 465);
-  EXPECT_EQ(window.height, 195);
-  EXPECT_EQ(window.x, (1920 - 465) / 2);
-  EXPECT_EQ(window.y, (1080 - 195) / 2);
-  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 13, 14, 15, 16, 17}));
+  EXPECT_EQ(window.width, 535);
+  EXPECT_EQ(window.height, 220);
+  EXPECT_EQ(window.x, (1920 - 535) / 2);
+  EXPECT_EQ(window.y, (1080 - 220) / 2);
+  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 13, 14, 15, 19, 16, 17}));
 }
 
 struct FillCase {

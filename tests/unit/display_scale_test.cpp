@@ -26,15 +26,16 @@ struct Place {
 
 // The window's gadgets at 96 DPI.
 const Place placesAt96[] = {
-    {GeneralGroup, 10, 10, 215, 125},     {TopmostBox, 20, 30, 195, 20},
+    {GeneralGroup, 10, 10, 215, 150},     {TopmostBox, 20, 30, 195, 20},
     {AutostartBox, 20, 50, 195, 20},      {AutoHideBox, 20, 70, 195, 20},
     {MarkRunningBox, 20, 90, 195, 20},    {BorderBox, 20, 110, 195, 20},
-    {ViewGroup, 240, 10, 215, 125},       {ColourLabel, 250, 33, 80, 20},
-    {TransparencyLabel, 250, 58, 80, 20}, {PositionLabel, 250, 83, 80, 20},
-    {IconSizeLabel, 250, 108, 80, 20},    {ColourButton, 335, 30, 100, 20},
-    {TransparencySlider, 335, 52, 100, 25}, {PositionCombo, 335, 80, 100, 20},
-    {IconSizeCombo, 335, 105, 100, 20},   {ApplyButton, 275, 155, 180, 30},
-    {SaveButton, 130, 155, 125, 30},
+    {ViewGroup, 240, 10, 285, 150},       {ColourLabel, 250, 33, 110, 20},
+    {TransparencyLabel, 250, 58, 110, 20}, {PositionLabel, 250, 83, 110, 20},
+    {IconSizeLabel, 250, 108, 110, 20},   {ColourButton, 365, 30, 150, 20},
+    {TransparencySlider, 365, 52, 150, 25}, {PositionCombo, 365, 80, 150, 20},
+    {IconSizeCombo, 365, 105, 150, 20},   {DisplayLabel, 250, 133, 110, 20},
+    {DisplayCombo, 365, 130, 150, 20},    {ApplyButton, 345, 180, 180, 30},
+    {SaveButton, 200, 180, 125, 30},
 };
 
 struct WindowScale {
@@ -44,10 +45,10 @@ struct WindowScale {
 };
 
 const WindowScale windowScales[] = {
-    {96, 465, 195, {ApplyButton, 275, 155, 180, 30}},
-    {120, 581, 244, {ApplyButton, 344, 194, 225, 38}},
-    {144, 698, 293, {ApplyButton, 413, 233, 270, 45}},
-    {192, 930, 390, {ApplyButton, 550, 310, 360, 60}},
+    {96, 535, 220, {ApplyButton, 345, 180, 180, 30}},
+    {120, 669, 275, {ApplyButton, 431, 225, 225, 38}},
+    {144, 803, 330, {ApplyButton, 518, 270, 270, 45}},
+    {192, 1070, 440, {ApplyButton, 690, 360, 360, 60}},
 };
 
 Place PlaceOf(int gadget) {
@@ -85,7 +86,7 @@ TEST_F(ConfigWindowScaleTest, WindowGadgetsAndFontFollowTheDisplayScale) {
   for (const WindowScale& s : windowScales) {
     SCOPED_TRACE(std::to_string(s.dpi) + " DPI");
     SetUp();
-    Sim().displayDpi = s.dpi;
+    SimPrimaryDisplay().dpi = s.dpi;
     RunActions({ChooseSettings, [&] {
                   ExpectWindowAtScale(s);
                   const SimWindow& window = Sim().windows.at(ConfigWindow);
@@ -102,7 +103,7 @@ TEST_F(ConfigWindowScaleTest, ColourButtonRingsScale) {
   Sim().systemColours[SystemColourLight] = middle;
   Sim().systemColours[SystemColourButtonHighlight] = inner;
   Sim().systemColours[SystemColourButtonFace] = face;
-  Sim().displayDpi = 144;
+  SimPrimaryDisplay().dpi = 144;
   WriteSettingsFile("HintergrundFarbe = 255\r\n");
   std::vector<std::uint32_t> row;
   RunActions({ChooseSettings,
@@ -288,7 +289,7 @@ TEST_F(ScaleChangeTest, ConfigurationWindowFollowsItsOwnDisplay) {
   constexpr std::uint32_t face = 0x444444;
   Sim().systemColours[SystemColourButtonFace] = face;
   WriteSettingsFile("HintergrundFarbe = 255\r\n[Items]\r\n0 = C:\\a.exe\r\n");
-  const Rect suggested{100, 50, 100 + 930, 50 + 390};
+  const Rect suggested{100, 50, 100 + 1070, 50 + 440};
   int topmost = 0, position = -1;
   Rect window, withoutRectangle;
   std::vector<std::uint32_t> swatchEdge;

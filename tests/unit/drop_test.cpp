@@ -262,7 +262,7 @@ TEST_F(DropTest, NewEntryTakesTheGapNearestTheDropAt150Percent) {
   };
   for (const Case& c : cases) {
     SetUp();
-    Sim().displayDpi = 144;
+    SimPrimaryDisplay().dpi = 144;
     EXPECT_EQ(DropAt(ThreeItems, c.x, 31, {"C:\\new.txt"}), DropEffectCopy) << c.x;
     EXPECT_EQ(ItemPaths(), c.expected) << "x " << c.x << ": " << Describe(ItemPaths());
     EXPECT_EQ(plateAfterDrop.width, 4 * 63) << c.x;
@@ -290,7 +290,7 @@ TEST_F(DropTest, VerticalBarCountsTheDropY) {
 }
 
 TEST_F(DropTest, LowerRowOfAWrappedBarGivesTheIndexOfTheFirstRow) {
-  Sim().screenWidth = 200;  // four cells a row: six entries wrap into two rows
+  SimPrimaryDisplay().bounds.right = SimPrimaryDisplay().workArea.right = 200;  // four cells a row: six entries wrap into two rows
   std::string settings = "[Items]\r\n";
   for (int i = 0; i < 6; ++i) settings += std::to_string(i) + " = C:\\" + std::to_string(i) + ".exe\r\n";
   DropAt(settings, 63, 42 + 21, {"C:\\new.txt"});

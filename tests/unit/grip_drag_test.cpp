@@ -75,7 +75,7 @@ TEST_F(GripDragTest, GripStripHasItsScaledWidth) {
   for (Case c : {Case{120, 18, true}, Case{120, 19, false}, Case{144, 22, true}, Case{144, 23, false},
                  Case{192, 29, true}, Case{192, 30, false}}) {
     SetUp();
-    Sim().displayDpi = c.dpi;
+    SimPrimaryDisplay().dpi = c.dpi;
     WriteSettingsFile("FensterPos = 5\r\nX = 300\r\nY = 400\r\n[Items]\r\n0 = C:\\a.exe\r\n");
     Sim().moveLoopDeltaX = 70;
     Rect plate;

@@ -42,6 +42,11 @@ const LayoutCase layoutCases[] = {
     {"free vertical on a desktop of height 0", FreeVertical, 3, 42, 0, 0, 0, 0, -70, 42, 141, true},
 };
 
+// A display at the origin, with a taskbar of `gap` pixels at its bottom.
+LayoutInput OnDesktop(int mode, int items, int cell, int width, int height, int gap, int dpi = 96) {
+  return {mode, items, cell, Rect{0, 0, width, height}, Rect{0, 0, width, height - gap}, dpi};
+}
+
 // The size, and the place unless the layout keeps the bar's place.
 template <typename Case>
 void ExpectLayout(const BarLayout& layout, const Case& c) {
@@ -56,7 +61,7 @@ void ExpectLayout(const BarLayout& layout, const Case& c) {
 
 TEST(LayoutBarTest, SizeAndPlaceForEachMode) {
   for (const LayoutCase& c : layoutCases) {
-    ExpectLayout(ComputeBarLayout({c.mode, c.items, c.cell, c.desktopWidth, c.desktopHeight, c.gap}), c);
+    ExpectLayout(ComputeBarLayout(OnDesktop(c.mode, c.items, c.cell, c.desktopWidth, c.desktopHeight, c.gap)), c);
   }
 }
 
@@ -113,7 +118,43 @@ const ScaledLayoutCase scaledLayoutCases[] = {
 
 TEST(LayoutBarTest, SizeAndPlaceAtEachScale) {
   for (const ScaledLayoutCase& c : scaledLayoutCases) {
-    ExpectLayout(ComputeBarLayout({c.mode, c.items, c.cell, 1920, 1080, 40, c.dpi}), c);
+    ExpectLayout(ComputeBarLayout(OnDesktop(c.mode, c.items, c.cell, 1920, 1080, 40, c.dpi)), c);
+  }
+}
+
+struct DisplayLayoutCase {
+  std::string name;
+  Rect workArea;
+  int mode;
+  int items;
+  int x, y, width, height;
+  bool keepPlace;
+};
+
+// A second display of 1280 x 1024 right of a 1920-pixel one, at (1920, 0);
+// cells of 42. An edge bar stands at its edge of that display's work area,
+// whichever side the taskbar takes; a free bar wraps by that work area.
+const Rect secondDisplay{1920, 0, 3200, 1024};
+const Rect bottomTaskbar{1920, 0, 3200, 984};  // 40 pixels at the bottom
+const Rect leftTaskbar{1980, 0, 3200, 1024};   // 60 pixels at the left
+const Rect topTaskbar{1920, 30, 3200, 1024};   // 30 pixels at the top
+const DisplayLayoutCase displayLayoutCases[] = {
+    {"top", bottomTaskbar, Top, 10, 2350, 0, 420, 42, false},
+    {"bottom", bottomTaskbar, Bottom, 10, 2350, 942, 420, 42, false},
+    {"left", bottomTaskbar, Left, 10, 1920, 282, 42, 420, false},
+    {"right", bottomTaskbar, Right, 10, 3158, 282, 42, 420, false},
+    {"top, below a taskbar at the top", topTaskbar, Top, 10, 2350, 30, 420, 42, false},
+    {"left, beside a taskbar at the left", leftTaskbar, Left, 10, 1980, 302, 42, 420, false},
+    {"top, centred beside a taskbar at the left", leftTaskbar, Top, 10, 2380, 0, 420, 42, false},
+    {"top, 30 items wrap by the work area's width", bottomTaskbar, Top, 31, 1921, 0, 1279, 84, false},
+    {"right, 24 items wrap by the work area's height", bottomTaskbar, Right, 24, 3116, 0, 84, 984, false},
+    {"free horizontal wraps by the work area's width", bottomTaskbar, FreeHorizontal, 31, 0, 0, 1279, 84, true},
+    {"free vertical, cut to the work area", bottomTaskbar, FreeVertical, 24, 0, 0, 42, 984, true},
+};
+
+TEST(LayoutBarTest, EachEdgeOfASecondDisplaysWorkArea) {
+  for (const DisplayLayoutCase& c : displayLayoutCases) {
+    ExpectLayout(ComputeBarLayout({c.mode, c.items, 42, secondDisplay, c.workArea, 96}), c);
   }
 }
 

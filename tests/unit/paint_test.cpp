@@ -108,7 +108,7 @@ TEST_F(PaintTest, FreeVerticalBarWithSmallIcons) {
 }
 
 TEST_F(PaintTest, NarrowTopBarWrapsIntoASecondRow) {
-  Sim().screenWidth = 200;
+  SimPrimaryDisplay().bounds.right = SimPrimaryDisplay().workArea.right = 200;
   RunBar("", 6, [] {
     EXPECT_EQ(WindowClientWidth(BackWindow), 199);
     EXPECT_EQ(DrawXs(), (std::vector<int>{5, 47, 89, 131, 5, 47}));

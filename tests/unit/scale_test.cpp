@@ -12,6 +12,7 @@
 #include "bar/geometry.h"
 #include "bar/hit_test.h"
 #include "bar/item_list.h"
+#include "bar/bar_display.h"
 #include "bar/scale.h"
 #include "interaction/drop.h"
 #include "platform/windows_values.h"
@@ -75,7 +76,7 @@ class ScaledBarTest : public SimProgramTest, public ::testing::WithParamInterfac
     SimProgramTest::SetUp();
     Sim().extensionIcons[".exe"] = SimAddIcon(32, IconColour, 255);
     Sim().systemColours[SystemColourDarkShadow] = HoverColour;
-    Sim().displayDpi = scale().dpi;
+    SimPrimaryDisplay().dpi = scale().dpi;
     std::string file = "FensterPos = " + std::to_string(mode()) + "\r\n[Items]\r\n";
     for (int i = 0; i < Items; ++i) file += std::to_string(i) + " = C:\\Tools\\tool" + std::to_string(i) + ".exe\r\n";
     WriteSettingsFile(file);
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledBarTest,
                                             ::testing::Values(Top, Left, FreeVertical, FreeHorizontal)),
                          ScaleName);
 
-TEST(DisplayDpiTest, ReadOnceAtStartUpAndNeverBelow96) {
+TEST(DisplayDpiTest, ReadFromTheBarsDisplayAndNeverBelow96) {
   struct Case {
     int reported, used;
   };
@@ -198,9 +199,9 @@ TEST(DisplayDpiTest, ReadOnceAtStartUpAndNeverBelow96) {
                  Case{72, 96}}) {
     ResetBarState();
     SimReset();
-    Sim().displayDpi = c.reported;
+    SimPrimaryDisplay().dpi = c.reported;
     EXPECT_EQ(DisplayDpi(), 96) << "before it is read";
-    ReadDisplayDpi();
+    SetDisplayDpi(MeasureBarDisplay().dpi);
     EXPECT_EQ(DisplayDpi(), c.used) << c.reported;
   }
   ResetBarState();

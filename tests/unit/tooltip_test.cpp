@@ -191,7 +191,7 @@ TEST_F(TooltipProgramTest, BalloonShowsTheNameInADarkBoxBelowTheIcon) {
 TEST_F(TooltipProgramTest, BalloonAt150PercentHasItsScaledSizesAndFont) {
   // Three 63-pixel cells from x = 960 - 94; the first icon at 8, 48 pixels.
   constexpr int barLeft = 866;
-  Sim().displayDpi = 144;
+  SimPrimaryDisplay().dpi = 144;
   SimWindow balloon;
   SimGadget box;
   SimFont font;

@@ -837,10 +837,16 @@ TEST_F(GuiRuntimeTest, ReleaseDestroysEverythingAndStartsAfresh) {
   OpenBorderless(0, 100, 100, 42, 42);
 }
 
-TEST(ScreenTest, WorkAreaIsTheWholeScreenWithoutTaskbar) {
-  EXPECT_GT(DesktopWidth(), 0);
-  EXPECT_GT(DesktopHeight(), 0);
-  EXPECT_EQ(WorkAreaBottom(), DesktopHeight());
+// One display of 1920 x 1080 and no taskbar: the work area is the whole screen.
+TEST(ScreenTest, OneDisplayWhoseWorkAreaIsTheWholeScreen) {
+  const std::vector<DisplayInfo> displays = ConnectedDisplays();
+  ASSERT_EQ(displays.size(), 1u);
+  const Rect screen{0, 0, DesktopWidth(), DesktopHeight()};
+  EXPECT_EQ(displays[0].bounds, screen);
+  EXPECT_EQ(displays[0].workArea, screen);
+  EXPECT_TRUE(displays[0].primary);
+  EXPECT_EQ(displays[0].dpi, PrimaryDisplayDpi());
+  EXPECT_EQ(displays[0].name.rfind("\\\\.\\DISPLAY", 0), 0u) << displays[0].name;
 }
 
 void SendMouseButton(DWORD flag) {

@@ -15,34 +15,6 @@
 
 namespace {
 
-struct FoundWindow {
-  DWORD process;
-  const char* windowClass;  // or null for any
-  const char* title;        // or null for any
-  HWND window;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
-  auto* found = reinterpret_cast<FoundWindow*>(parameter);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char title[64] = {}, name[64] = {};
-  GetWindowTextA(window, title, sizeof title);
-  GetClassNameA(window, name, sizeof name);
-  if (process == found->process && IsWindowVisible(window) && (!found->title || std::string(title) == found->title) &&
-      (!found->windowClass || std::string(name) == found->windowClass)) {
-    found->window = window;
-  }
-  return TRUE;
-}
-
-// A visible top-level window of the process.
-HWND FindProcessWindow(DWORD process, const char* windowClass, const char* title) {
-  FoundWindow found{process, windowClass, title, nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
-  return found.window;
-}
-
 std::string StartupShortcut() {
   char folder[MAX_PATH] = {};
   SHGetFolderPathA(nullptr, CSIDL_STARTUP, nullptr, 0, folder);
@@ -55,22 +27,8 @@ class ProgramConfigTest : public ::testing::Test {
   void TearDown() override { DeleteFileA(StartupShortcut().c_str()); }
 
   // Starts the bar with an empty settings folder and opens the configuration
-  // window through its menu: a right click on the empty top bar at (960, 0),
-  // then the second entry. The window counts as open once its last gadget is
-  // made and the slider shows the default of the settings.
-  HWND Open(BarProcess& bar) {
-    if (!bar.Start() || !RunOnDisplay("xdotool mousemove 980 20 sleep 0.3 click 3")) return nullptr;
-    if (!WaitUntil([&] { return FindProcessWindow(bar.ProcessId(), "#32768", nullptr) != nullptr; }, 10000) ||
-        !RunOnDisplay("xdotool key Down sleep 0.2 key Down sleep 0.2 key Return")) {
-      return nullptr;
-    }
-    HWND config = nullptr;
-    WaitUntil([&] {
-      config = FindProcessWindow(bar.ProcessId(), nullptr, "Vorlix - Konfiguration");
-      return config && GetDlgItem(config, 17) && SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0) == 200;
-    }, 10000);
-    return config;
-  }
+  // window through the menu of the empty top bar at (960, 0).
+  HWND Open(BarProcess& bar) { return bar.Start() ? OpenConfigurationWindow(bar, 980, 20) : nullptr; }
 
   // A click at a point of the window's client area.
   static bool ClickAt(HWND window, int x, int y) {
@@ -93,35 +51,53 @@ struct GadgetPlace {
 };
 
 const GadgetPlace gadgetsAt96[] = {
-    {1, "Button", {10, 10, 225, 135}, "Allgemein"},
+    {1, "Button", {10, 10, 225, 160}, "Allgemein"},
     {2, "Button", {20, 30, 215, 50}, "Immer im Vordergrund"},
     {3, "Button", {20, 50, 215, 70}, "Autostart"},
     {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
     {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
     {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
-    {6, "Button", {240, 10, 455, 135}, "Ansicht"},
-    {8, "Static", {250, 33, 330, 53}, "Hintergrundfarbe"},
-    {9, "Static", {250, 58, 330, 78}, "Transparenz"},
-    {10, "Static", {250, 83, 330, 103}, "Fensterposition"},
-    {11, "Static", {250, 108, 330, 128}, "Icongr\xF6" "sse"},
-    {12, "Vorlix3Canvas", {335, 30, 435, 50}, ""},
-    {13, "msctls_trackbar32", {335, 52, 435, 77}, ""},
-    {14, "ComboBox", {335, 80, 435, 0}, ""},
-    {15, "ComboBox", {335, 105, 435, 0}, ""},
-    {16, "Button", {275, 155, 455, 185}, "\xDC" "bernehmen"},
-    {17, "Button", {130, 155, 255, 185}, "Speichern"},
+    {6, "Button", {240, 10, 525, 160}, "Ansicht"},
+    {8, "Static", {250, 33, 360, 53}, "Hintergrundfarbe"},
+    {9, "Static", {250, 58, 360, 78}, "Transparenz"},
+    {10, "Static", {250, 83, 360, 103}, "Fensterposition"},
+    {11, "Static", {250, 108, 360, 128}, "Icongr\xF6" "sse"},
+    {12, "Vorlix3Canvas", {365, 30, 515, 50}, ""},
+    {13, "msctls_trackbar32", {365, 52, 515, 77}, ""},
+    {14, "ComboBox", {365, 80, 515, 0}, ""},
+    {15, "ComboBox", {365, 105, 515, 0}, ""},
+    {18, "Static", {250, 133, 360, 153}, "Bildschirm"},
+    {19, "ComboBox", {365, 130, 515, 0}, ""},
+    {16, "Button", {345, 180, 525, 210}, "\xDC" "bernehmen"},
+    {17, "Button", {200, 180, 325, 210}, "Speichern"},
 };
 
 // Each length of the 96-DPI place scaled by itself, as MulDiv rounds it.
 int ScaledLength(int length, int dpi) { return MulDiv(length, dpi, 96); }
+
+// The label's text in its own font is no wider than the label, so that it
+// shows whole.
+void ExpectWholeText(HWND label) {
+  wchar_t text[64] = {};
+  const int length = GetWindowTextW(label, text, 64);
+  HDC dc = GetDC(label);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text, length, &extent);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  RECT client{};
+  GetClientRect(label, &client);
+  EXPECT_LE(extent.cx, client.right) << Narrow(text);
+}
 
 // The client area and every gadget at the scale of the DPI: the rectangles
 // above with their left, top, width and height each scaled.
 void ExpectWindowAtScale(HWND config, int dpi) {
   RECT client{};
   GetClientRect(config, &client);
-  EXPECT_EQ(client.right, ScaledLength(465, dpi));
-  EXPECT_EQ(client.bottom, ScaledLength(195, dpi));
+  EXPECT_EQ(client.right, ScaledLength(535, dpi));
+  EXPECT_EQ(client.bottom, ScaledLength(220, dpi));
   for (const GadgetPlace& g : gadgetsAt96) {
     SCOPED_TRACE("gadget " + std::to_string(g.id) + " at " + std::to_string(dpi) + " DPI");
     HWND control = GetDlgItem(config, g.id);
@@ -141,6 +117,7 @@ void ExpectWindowAtScale(HWND config, int dpi) {
     if (g.rect.bottom) {
       EXPECT_EQ(rect.bottom, top + ScaledLength(g.rect.bottom - g.rect.top, dpi));
     }
+    if (std::string(g.windowClass) == "Static") ExpectWholeText(control);
   }
 }
 
@@ -151,7 +128,7 @@ bool WindowIsAtScale(HWND config, int dpi) {
   GetClientRect(config, &client);
   GetWindowRect(GetDlgItem(config, 17), &save);
   MapWindowPoints(nullptr, config, reinterpret_cast<POINT*>(&save), 2);
-  return client.right == ScaledLength(465, dpi) && save.left == ScaledLength(130, dpi);
+  return client.right == ScaledLength(535, dpi) && save.left == ScaledLength(200, dpi);
 }
 
 // The list's closed height follows the height of its font.
@@ -233,7 +210,7 @@ TEST_F(ProgramConfigTest, OwnChangeOfScaleTakesTheSuggestedRectangleAndLaysTheGa
   RECT plateBefore{};
   GetWindowRect(bar.Plate(), &plateBefore);
 
-  RECT suggested{100, 50, 100 + ScaledLength(465, 192), 50 + ScaledLength(195, 192)};
+  RECT suggested{100, 50, 100 + ScaledLength(535, 192), 50 + ScaledLength(220, 192)};
   AdjustWindowRectEx(&suggested, static_cast<DWORD>(GetWindowLongA(config, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongA(config, GWL_EXSTYLE)));
   const DpiChangeReport report(bar.ProcessId(), suggested);
@@ -258,7 +235,7 @@ TEST_F(ProgramConfigTest, AutostartMakesAShortcutToTheProgramAndClearingItDelete
 
   ASSERT_TRUE(ClickAt(config, 30, 60));    // "Autostart"
   ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
-  ASSERT_TRUE(ClickAt(config, 365, 170));  // "\xDC" "bernehmen"
+  ASSERT_TRUE(ClickAt(config, 435, 195));  // "\xDC" "bernehmen"
   ASSERT_TRUE(WaitUntil([&] { return FileExists(shortcut); }));
 
   CoInitialize(nullptr);
@@ -285,7 +262,7 @@ TEST_F(ProgramConfigTest, AutostartMakesAShortcutToTheProgramAndClearingItDelete
 
   ASSERT_TRUE(ClickAt(config, 30, 60));
   ASSERT_TRUE(WaitUntil([&] { return !Checked(config, 3); }));
-  ASSERT_TRUE(ClickAt(config, 365, 170));
+  ASSERT_TRUE(ClickAt(config, 435, 195));
   EXPECT_TRUE(WaitUntil([&] { return !FileExists(shortcut); }));
   EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("Autostart = 0\r\n"), std::string::npos);
 }
@@ -298,7 +275,7 @@ TEST_F(ProgramConfigTest, SmallIconsSavedRelayTheBarAndCloseTheWindow) {
   ASSERT_TRUE(ClickAt(config, 385, 110));
   ASSERT_TRUE(RunOnDisplay("xdotool sleep 0.3 key End sleep 0.2 key Return sleep 0.3"));
   ASSERT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0) == 2; }));
-  ASSERT_TRUE(ClickAt(config, 190, 170));  // "Speichern"
+  ASSERT_TRUE(ClickAt(config, 262, 195));  // "Speichern"
 
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
   RECT small{960, 0, 986, 26};
@@ -340,7 +317,7 @@ TEST_F(ProgramConfigTest, ColourButtonOpensTheDialogAndEscapeKeepsTheColour) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(bar.Plate()); }));
 
-  ASSERT_TRUE(ClickAt(config, 190, 170));  // "Speichern"
+  ASSERT_TRUE(ClickAt(config, 262, 195));  // "Speichern"
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
   EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("HintergrundFarbe = 13487565\r\n"), std::string::npos)
       << ReadFileBytes(bar.SettingsFilePath());

@@ -1,5 +1,6 @@
 #include "program_support.h"
 
+#include <commctrl.h>
 #include <ole2.h>
 #include <shlobj.h>
 
@@ -381,4 +382,51 @@ DpiChangeReport::~DpiChangeReport() {
 bool DpiChangeReport::Post(HWND window, int dpi) const {
   return rectangle_ &&
          PostMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(rectangle_)) != 0;
+}
+
+namespace {
+
+struct FoundWindow {
+  DWORD process;
+  const char* windowClass;  // or null for any
+  const char* title;        // or null for any
+  HWND window;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
+  auto* found = reinterpret_cast<FoundWindow*>(parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char title[64] = {}, name[64] = {};
+  GetWindowTextA(window, title, sizeof title);
+  GetClassNameA(window, name, sizeof name);
+  if (process == found->process && IsWindowVisible(window) && (!found->title || std::string(title) == found->title) &&
+      (!found->windowClass || std::string(name) == found->windowClass)) {
+    found->window = window;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD process, const char* windowClass, const char* title) {
+  FoundWindow found{process, windowClass, title, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
+  return found.window;
+}
+
+HWND OpenConfigurationWindow(const BarProcess& bar, int x, int y) {
+  if (!RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 click 3")) {
+    return nullptr;
+  }
+  if (!WaitUntil([&] { return FindProcessWindow(bar.ProcessId(), "#32768", nullptr) != nullptr; }, 10000) ||
+      !RunOnDisplay("xdotool key Down sleep 0.2 key Down sleep 0.2 key Return")) {
+    return nullptr;
+  }
+  HWND config = nullptr;
+  WaitUntil([&] {
+    config = FindProcessWindow(bar.ProcessId(), nullptr, "Vorlix - Konfiguration");
+    return config && GetDlgItem(config, 17) && SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0) == 200;
+  }, 10000);
+  return config;
 }

@@ -150,6 +150,16 @@ class DpiChangeReport {
   void* rectangle_ = nullptr;
 };
 
+// A visible top-level window of the process, of that class and title (null
+// for any).
+HWND FindProcessWindow(DWORD process, const char* windowClass, const char* title);
+
+// Opens the configuration window of a running bar through its menu: a right
+// click on the bar at the screen point, then the second entry. The window
+// counts as open once its last gadget is made and the slider shows the
+// default of the settings; null when it did not open.
+HWND OpenConfigurationWindow(const BarProcess& bar, int x, int y);
+
 struct Screenshot {
   int width = 0;
   int height = 0;

@@ -152,7 +152,7 @@ class SoakTest : public ::testing::Test {
     event.number = dpi;
     DispatchEvent(event);
     Repaint();
-    return DisplayDpi() == dpi && EveryImageIsIconSized() && WindowClientWidth(ConfigWindow) == ScaleLength(465, dpi);
+    return DisplayDpi() == dpi && EveryImageIsIconSized() && WindowClientWidth(ConfigWindow) == ScaleLength(535, dpi);
   }
 
   // A drop somewhere along the bar, then "Verknüpfung entfernen" on the new entry.
