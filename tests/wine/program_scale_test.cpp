@@ -84,9 +84,12 @@ TEST(ProgramScaleTest, IconsAt144DpiAre48PixelsInTheirCells) {
     return std::max(pictures[i].right - pictures[i].left, pictures[i].bottom - pictures[i].top) > 32;
   };
   // A window just shown may stand unpainted for a moment, black on the
-  // screen: wait for the pictures themselves.
+  // screen, and the plate may be painted after the icons: wait for the whole
+  // picture, each icon drawn in its cell on the plate.
   auto drawn = [&] { return shot.Colour(905 + 24, 8 + 24) == Marker48Colour; };
-  EXPECT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && drawn() && large(0) && large(1); }, 10000));
+  EXPECT_TRUE(WaitUntil([&] {
+    return TakeScreenshot(shot) && drawn() && large(0) && large(1) && within(pictures[0], 0) && within(pictures[1], 1);
+  }, 10000));
   for (int i = 0; i < 2; ++i) {
     const RECT& p = pictures[i];
     EXPECT_TRUE(within(p, i)) << "icon " << i << ": " << p.left << "," << p.top << " " << p.right << "," << p.bottom;
