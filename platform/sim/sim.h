@@ -119,7 +119,14 @@ struct SimDesktop {
   std::vector<SimTimer> timers;
   std::deque<Event> queue;
   WindowCallback callback = nullptr;
+  // The foreground window: a program window's number, or from
+  // SimForeignWindowBase on another program's.
   int foreground = NoWindow;
+  bool highContrast = false;
+  // Hotkeys by their combination (modifiers << 16 | virtual key): the window
+  // and id that registered them; those held by other programs are refused.
+  std::map<unsigned, std::pair<int, int>> hotkeys;
+  std::set<unsigned> hotkeysHeldElsewhere;
   int moveLoopDeltaX = 0, moveLoopDeltaY = 0;  // what the next system move loop does
   // Names in upper case; the values as the system holds them, written in
   // UTF-8, so that a value may hold what code page 1252 cannot.
@@ -167,6 +174,8 @@ struct SimDesktop {
   // picks from the next menu shown, -1 to close it without a choice.
   std::map<int, std::vector<std::string>> menus;
   int menuChoice = -1;
+  // The program's windows that stood open when each menu showed.
+  std::vector<std::vector<int>> windowsUnderMenus;
 
   // Starting programs: the paths that are programs; every start, as
   // "process <command line>" or "shell <file> in <folder>".
@@ -242,6 +251,16 @@ void SimInputLeftUp(int x, int y);
 // Tab or Shift+Tab in the foreground window: the focus moves over its Tab
 // stops (check boxes, track bars, lists, buttons) in the order of creation.
 void SimInputTab(bool backwards);
+
+// Another program's window stands for a number from this on.
+constexpr int SimForeignWindowBase = 1000;
+// A key pressed: its event goes to the foreground window, as the keyboard
+// focus is there. A registered hotkey goes to its window instead.
+void SimInputKey(int virtualKey, bool shift = false);
+void SimInputHotkey(unsigned modifiers, int virtualKey);
+// Another program's window becomes the foreground one, as a click on it
+// does; the program window that had the focus hears of it.
+void SimActivateForeignWindow(int window);
 
 // The gadget's record; throws when there is none.
 SimGadget& SimGadgetRecord(int gadget);
