@@ -99,6 +99,7 @@ void RemoveTargetItem() {
 void OpenSettings() {
   const int position = settingsState.settings.FensterPos, iconSize = IconSize();
   OpenConfigWindow();
+  ShowHotkeyNote(keyboardState.hotkeyRefused);
   LoadSettings();
   if (settingsState.settings.FensterPos == position && IconSize() == iconSize) return;
   LayoutBar();

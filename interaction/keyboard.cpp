@@ -9,6 +9,7 @@
 #include "bar/paint.h"
 #include "interaction/context_menu.h"
 #include "interaction/launch.h"
+#include "settings/settings.h"
 
 KeyboardState keyboardState;
 
@@ -77,9 +78,14 @@ int MovedFocus(int current, FocusMove move, int count, int columns) {
   return Moved(std::clamp(current, 0, count - 1), move, count, columns);
 }
 
+// MOD_NOREPEAT: a held combination does not switch keyboard mode on and off.
 void RegisterBarHotkey() {
+  if (keyboardState.hotkeyRegistered) UnregisterWindowHotkey(BackWindow, BarHotkeyId);
+  const int combination = settingsState.settings.Tastenkuerzel;
+  const unsigned key = combination & 0xFF, modifiers = (combination >> 8) & 0xF;
   keyboardState.hotkeyRegistered =
-      RegisterWindowHotkey(BackWindow, BarHotkeyId, DefaultHotkeyModifiers | HotkeyNoRepeat, DefaultHotkeyKey);
+      key != 0 && RegisterWindowHotkey(BackWindow, BarHotkeyId, modifiers | HotkeyModifierNoRepeat, key);
+  keyboardState.hotkeyRefused = key != 0 && !keyboardState.hotkeyRegistered;
 }
 
 void HandleHotkey(const Event& event) {

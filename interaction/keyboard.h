@@ -13,21 +13,20 @@ enum class FocusMove { Previous, Next, RowUp, RowDown, First, Last };
 int MovedFocus(int current, FocusMove move, int count, int columns);
 
 constexpr int BarHotkeyId = 1;
-constexpr unsigned DefaultHotkeyModifiers = HotkeyWin | HotkeyAlt;
-constexpr unsigned DefaultHotkeyKey = 'V';
 
 struct KeyboardState {
   bool active = false;
   int lastFocus = -1;             // the focused entry when keyboard mode last ended
   ForeignWindow returnWindow = 0;  // had the keyboard before the hotkey
   bool hotkeyRegistered = false;
+  bool hotkeyRefused = false;  // a hotkey was asked for and the system refused it
 };
 
 extern KeyboardState keyboardState;
 void ResetKeyboardState();
 
-// Registers the hotkey for the bar; the bar works without it when another
-// program holds the combination.
+// Registers the hotkey of the settings for the bar, in place of the one it
+// had; the bar works without it when another program holds the combination.
 void RegisterBarHotkey();
 void HandleHotkey(const Event& event);
 void HandleKey(const Event& event);

@@ -36,11 +36,11 @@ constexpr int VirtualKeyApps = 0x5D;    // VK_APPS, the context-menu key
 constexpr int VirtualKeyF10 = 0x79;     // VK_F10
 
 // RegisterHotKey modifiers.
-constexpr unsigned HotkeyAlt = 0x1;       // MOD_ALT
-constexpr unsigned HotkeyControl = 0x2;   // MOD_CONTROL
-constexpr unsigned HotkeyShift = 0x4;     // MOD_SHIFT
-constexpr unsigned HotkeyWin = 0x8;       // MOD_WIN
-constexpr unsigned HotkeyNoRepeat = 0x4000;  // MOD_NOREPEAT
+constexpr unsigned HotkeyModifierAlt = 0x1;       // MOD_ALT
+constexpr unsigned HotkeyModifierControl = 0x2;   // MOD_CONTROL
+constexpr unsigned HotkeyModifierShift = 0x4;     // MOD_SHIFT
+constexpr unsigned HotkeyModifierWin = 0x8;       // MOD_WIN
+constexpr unsigned HotkeyModifierNoRepeat = 0x4000;  // MOD_NOREPEAT
 
 // The mouse buttons' virtual keys, as GetAsyncKeyState reads them.
 constexpr int VirtualKeyLeftButton = 0x01;   // VK_LBUTTON

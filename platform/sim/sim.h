@@ -46,7 +46,7 @@ struct SimText {
   bool operator==(const SimText&) const = default;
 };
 
-enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas, Hotkey };
 
 struct SimGadget {
   SimGadgetKind kind = SimGadgetKind::Canvas;

@@ -28,7 +28,7 @@ struct WindowEntry {
   int gadgetDpi = 0;  // 0: the system's default GUI font
 };
 
-enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas, Hotkey };
 
 struct GadgetEntry {
   HWND hwnd = nullptr;

@@ -74,7 +74,7 @@ TEST(MovedFocusTest, MovesAlongRowsAndColumnsAndHoldsAtTheEnds) {
 }
 
 constexpr int Notepad = SimForeignWindowBase + 1;
-constexpr unsigned WinAlt = HotkeyWin | HotkeyAlt;
+constexpr unsigned WinAlt = HotkeyModifierWin | HotkeyModifierAlt;
 
 // A top bar of three entries with Notepad in front. Each step runs at one
 // wait, from the second on; then the program quits once the queue is empty.
@@ -107,7 +107,7 @@ TEST_F(KeyboardModeTest, HotkeyIsWinAltVWithoutRepeatOnThePlate) {
   EXPECT_EQ(Sim().hotkeys.at(combination), (std::pair{BackWindow, BarHotkeyId}));
   EXPECT_TRUE(keyboardState.hotkeyRegistered);
   EXPECT_NE(std::find(Sim().record.begin(), Sim().record.end(),
-                      "RegisterHotKey 0 1 " + std::to_string(WinAlt | HotkeyNoRepeat) + " 86"),
+                      "RegisterHotKey 0 1 " + std::to_string(WinAlt | HotkeyModifierNoRepeat) + " 86"),
             Sim().record.end());
 }
 

@@ -311,7 +311,7 @@ TEST_F(PaintTest, FocusFrameStandsOutOnEveryPlateAndTakesTheHighlightUnderHighCo
     std::uint32_t dark = 0, light = 0, unfocused = 0;
     std::uint32_t layerFlags = 0;
     RunProgram([&](int wait) {
-      if (wait == 2) SimInputHotkey(HotkeyWin | HotkeyAlt, 'V');
+      if (wait == 2) SimInputHotkey(HotkeyModifierWin | HotkeyModifierAlt, 'V');
       if (wait == 3) SimInputKey(VirtualKeyRight);
       if (wait == 5) {
         const BarItem& item = itemList.items.at(1);

@@ -285,7 +285,7 @@ TEST_F(TooltipProgramTest, BalloonFollowsTheKeyboardFocusAndThePointer) {
     const char* shown;  // on the pass after the step
   };
   const Step steps[] = {
-      {"the hotkey: the first entry", [] { SimInputHotkey(HotkeyWin | HotkeyAlt, 'V'); }, "Notepad"},
+      {"the hotkey: the first entry", [] { SimInputHotkey(HotkeyModifierWin | HotkeyModifierAlt, 'V'); }, "Notepad"},
       {"right arrow", [] { SimInputKey(VirtualKeyRight); }, "Projekte"},
       {"the pointer onto the third icon", [] { SimMoveMouse(BarLeft + 84 + 20, 20); }, "Editor"},
       {"home", [] { SimInputKey(VirtualKeyHome); }, "Notepad"},
