@@ -57,6 +57,9 @@ const GadgetPlace gadgetsAt96[] = {
     {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
     {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
     {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
+    {20, "Static", {20, 133, 100, 153}, "Tastenk\xFC" "rzel"},
+    {21, "msctls_hotkey32", {105, 130, 215, 150}, ""},
+    {22, "Static", {10, 165, 195, 205}, ""},
     {6, "Button", {240, 10, 525, 160}, "Ansicht"},
     {8, "Static", {250, 33, 360, 53}, "Hintergrundfarbe"},
     {9, "Static", {250, 58, 360, 78}, "Transparenz"},
@@ -157,6 +160,22 @@ TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0), 200);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 14), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0), 0);
+  // Win+Alt+V: the control holds no Windows key and shows Alt+V.
+  EXPECT_EQ(SendMessageA(GetDlgItem(config, 21), HKM_GETHOTKEY, 0, 0), MAKEWORD('V', HOTKEYF_ALT));
+}
+
+// Another program holds Win+Alt+V: the bar starts and works without it, and
+// its configuration window says so beside the control.
+TEST_F(ProgramConfigTest, HotkeyHeldByAnotherProgramIsNotedBesideTheControl) {
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_WIN | MOD_ALT, 'V'));
+  BarProcess bar("config-hotkey-taken", nullptr);
+  HWND config = Open(bar);
+  UnregisterHotKey(nullptr, 1);
+  ASSERT_NE(config, nullptr);
+  char note[64] = {};
+  GetWindowTextA(GetDlgItem(config, 22), note, sizeof note);
+  EXPECT_STREQ(note, "Von einem anderen Programm belegt");
+  ExpectWholeText(GetDlgItem(config, 22));
 }
 
 TEST_F(ProgramConfigTest, At144DpiTheWindowAndEveryGadgetAreScaled) {
