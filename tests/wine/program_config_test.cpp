@@ -175,7 +175,18 @@ TEST_F(ProgramConfigTest, HotkeyHeldByAnotherProgramIsNotedBesideTheControl) {
   char note[64] = {};
   GetWindowTextA(GetDlgItem(config, 22), note, sizeof note);
   EXPECT_STREQ(note, "Von einem anderen Programm belegt");
-  ExpectWholeText(GetDlgItem(config, 22));
+  // The note wraps onto its second line and shows whole.
+  HWND label = GetDlgItem(config, 22);
+  HDC dc = GetDC(label);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT client{}, needed{};
+  GetClientRect(label, &client);
+  needed.right = client.right;
+  DrawTextA(dc, note, -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  EXPECT_LE(needed.right, client.right);
+  EXPECT_LE(needed.bottom, client.bottom);
 }
 
 TEST_F(ProgramConfigTest, At144DpiTheWindowAndEveryGadgetAreScaled) {

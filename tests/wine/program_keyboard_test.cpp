@@ -123,6 +123,30 @@ TEST(ProgramKeyboardTest, ShiftF10RemovesTheFocusedEntry) {
   EXPECT_FALSE(entries.Ran(1)) << "the menu starts nothing";
 }
 
+// In keyboard mode the mouse works as ever; a click on another program ends
+// keyboard mode, and the keys then go to that program.
+TEST(ProgramKeyboardTest, MouseStillStartsAndAClickElsewhereEndsKeyboardMode) {
+  MarkerEntries entries;
+  const std::string settings = entries.Settings();
+  BarProcess bar("keyboard-click", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({897, 0, 1023, 42}));
+  NotepadInFront notepad;
+  ASSERT_TRUE(notepad.TakeKeyboard());
+
+  ASSERT_TRUE(PressKeys("super+alt+v"));
+  ASSERT_TRUE(BarHasKeyboard(bar));
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconLeft(2) + 16) + " 21 sleep 0.3 click 1"));
+  EXPECT_TRUE(WaitUntil([&] { return entries.Ran(2); }, 20000));
+
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 300 400 sleep 0.3 click 1 sleep 0.3"));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notepad.Window(); }));
+  ASSERT_TRUE(PressKeys("o k Return"));
+  EXPECT_TRUE(WaitUntil([&] { return EditText(notepad.Window()) == "ok\r\n"; })) << EditText(notepad.Window());
+  EXPECT_FALSE(entries.Ran(0));
+  EXPECT_FALSE(entries.Ran(1));
+}
+
 // The frame around the focused icon: a black line 5 pixels left of the icon,
 // a white one 4 pixels left, at the icon's middle height; none around the
 // others, and none before the hotkey.
