@@ -28,13 +28,6 @@ struct MarkerEntries {
   bool Ran(int index) const { return FileExists(programs[index] + ".ran"); }
 };
 
-BOOL CALLBACK FindNotepad(HWND window, LPARAM found) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (lstrcmpiA(name, "Notepad") == 0 && IsWindowVisible(window)) *reinterpret_cast<HWND*>(found) = window;
-  return TRUE;
-}
-
 // GetWindowText does not read another program's controls; WM_GETTEXT does.
 std::string EditText(HWND notepad) {
   char text[256] = {};
@@ -50,14 +43,23 @@ class NotepadInFront {
  public:
   NotepadInFront() : process_(std::string("notepad.exe")) {
     WaitUntil([&] {
-      EnumWindows(FindNotepad, reinterpret_cast<LPARAM>(&window_));
+      window_ = FindProcessWindow(GetProcessId(process_.Handle()), "Notepad", nullptr);
       return window_ != nullptr;
     }, 20000);
   }
   HWND Window() const { return window_; }
   bool TakeKeyboard() const {
     return window_ && RunOnDisplay("xdotool search --sync --name 'Untitled - Notepad' windowfocus --sync %1") &&
-           WaitUntil([&] { return GetForegroundWindow() == window_; });
+           HasKeyboard();
+  }
+  // Wine's foreground window and the X focus, which Wine moves after it:
+  // keys sent before the X focus arrives go to the window that had it. (The
+  // command reaches the shell inside double quotes, so it holds none.)
+  bool HasKeyboard() const {
+    return WaitUntil([&] {
+      return GetForegroundWindow() == window_ &&
+             RunOnDisplay("[ $(xdotool getwindowfocus) = $(xdotool search --name 'Untitled - Notepad' | head -n 1) ]");
+    });
   }
 
  private:
@@ -86,7 +88,7 @@ TEST(ProgramKeyboardTest, ArrowsAndEnterStartTheChosenEntryAndEscapeGivesTheKeyb
   ASSERT_TRUE(PressKeys("super+alt+v"));
   ASSERT_TRUE(BarHasKeyboard(bar));
   ASSERT_TRUE(PressKeys("Right Escape"));
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notepad.Window(); }));
+  ASSERT_TRUE(notepad.HasKeyboard());
   ASSERT_TRUE(PressKeys("k e y s"));
   EXPECT_TRUE(WaitUntil([&] { return EditText(notepad.Window()) == "keys"; })) << EditText(notepad.Window());
 
@@ -140,7 +142,7 @@ TEST(ProgramKeyboardTest, MouseStillStartsAndAClickElsewhereEndsKeyboardMode) {
   EXPECT_TRUE(WaitUntil([&] { return entries.Ran(2); }, 20000));
 
   ASSERT_TRUE(RunOnDisplay("xdotool mousemove 300 400 sleep 0.3 click 1 sleep 0.3"));
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notepad.Window(); }));
+  ASSERT_TRUE(notepad.HasKeyboard());
   ASSERT_TRUE(PressKeys("o k Return"));
   EXPECT_TRUE(WaitUntil([&] { return EditText(notepad.Window()) == "ok\r\n"; })) << EditText(notepad.Window());
   EXPECT_FALSE(entries.Ran(0));
