@@ -125,6 +125,22 @@ TEST(ProgramKeyboardTest, ShiftF10RemovesTheFocusedEntry) {
   EXPECT_FALSE(entries.Ran(1)) << "the menu starts nothing";
 }
 
+// An empty bar takes the keyboard too, and its menu still reaches "Beenden".
+TEST(ProgramKeyboardTest, EmptyBarOpensItsMenuWithShiftF10) {
+  const std::string settings = "[Items]\r\n";
+  BarProcess bar("keyboard-empty", &settings);
+  ASSERT_TRUE(bar.Start());
+  NotepadInFront notepad;
+  ASSERT_TRUE(notepad.TakeKeyboard());
+
+  ASSERT_TRUE(PressKeys("super+alt+v"));
+  ASSERT_TRUE(BarHasKeyboard(bar));
+  ASSERT_TRUE(PressKeys("shift+F10"));
+  ASSERT_TRUE(WaitForMenu());
+  ASSERT_TRUE(PressKeys("Up Return"));  // "Beenden", the last entry
+  EXPECT_EQ(bar.WaitForExit(5000), 0u);
+}
+
 // In keyboard mode the mouse works as ever; a click on another program ends
 // keyboard mode, and the keys then go to that program.
 TEST(ProgramKeyboardTest, MouseStillStartsAndAClickElsewhereEndsKeyboardMode) {
