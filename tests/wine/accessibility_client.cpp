@@ -6,6 +6,11 @@
 //                                             hit tests at each child's middle,
 //                                             navigation, the focus
 //   accessibility_client WINDOW RESULT do ID  the default action of child ID
+//   accessibility_client WINDOW RESULT watch EVENT N
+//                                             writes "ready", then each of the
+//                                             first N events of that number
+//                                             (hex) on the window's client
+//                                             area (10 s at most)
 // WINDOW is the window handle in decimal. The exit code is 0 when the object
 // was found.
 #include <windows.h>
@@ -87,6 +92,37 @@ void Read(IAccessible* object, FILE* out) {
   std::fprintf(out, "focus|%s\n", Answer(object->get_accFocus(&focus), focus).c_str());
 }
 
+struct Watch {
+  HWND window = nullptr;
+  FILE* out = nullptr;
+  int left = 0;
+};
+Watch watch;
+
+void CALLBACK NoteEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (window != watch.window || object != OBJID_CLIENT || watch.left <= 0) return;
+  std::fprintf(watch.out, "event %lx|child %ld\n", static_cast<unsigned long>(event), static_cast<long>(child));
+  std::fflush(watch.out);
+  --watch.left;
+}
+
+// Out of context: the events come to this thread's message loop.
+void Watch(HWND window, DWORD event, int count, FILE* out) {
+  watch = {window, out, count};
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  HWINEVENTHOOK hook = SetWinEventHook(event, event, nullptr, NoteEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+  std::fprintf(out, "ready\n");
+  std::fflush(out);
+  const DWORD end = GetTickCount() + 10000;
+  while (watch.left > 0 && GetTickCount() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  if (hook) UnhookWinEvent(hook);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +143,7 @@ int main(int argc, char** argv) {
   }
   const std::string command = argv[3];
   if (command == "read") Read(object, out);
+  if (command == "watch" && argc > 5) Watch(window, std::strtoul(argv[4], nullptr, 16), std::atoi(argv[5]), out);
   if (command == "do" && argc > 4) {
     std::fprintf(out, "do|%08lx\n", static_cast<unsigned long>(object->accDoDefaultAction(Child(std::atol(argv[4])))));
   }

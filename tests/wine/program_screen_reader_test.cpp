@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,20 +18,36 @@ namespace {
 // A top bar of three entries: 126 x 42 at (897, 0); icon i at x = 902 + 42 i, y = 5.
 int IconX(int index) { return 902 + 42 * index; }
 
+// Made once: making a case folder empties it.
+const std::string& ClientResultFile() {
+  static const std::string file = MakeCaseFolder("screen-reader-client") + "\\result.txt";
+  return file;
+}
+
+std::vector<std::string> ResultLines() {
+  std::vector<std::string> lines;
+  std::istringstream text(ReadFileBytes(ClientResultFile()));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+// The 64-bit client on the window, started with a fresh result file.
+std::unique_ptr<ChildProcess> StartClient(HWND window, const std::string& command) {
+  DeleteFileA(ClientResultFile().c_str());
+  auto client = std::make_unique<ChildProcess>("\"" + WindowsPath(VORLIX_ACCESSIBILITY_CLIENT) + "\" " +
+                                               std::to_string(reinterpret_cast<INT_PTR>(window)) + " \"" +
+                                               ClientResultFile() + "\" " + command);
+  EXPECT_TRUE(client->Started()) << "the 64-bit build's client is missing: build the win64 preset first";
+  return client;
+}
+
 // The client's lines for the window, or its first line when it found no
 // object.
 std::vector<std::string> RunClient(HWND window, const std::string& command) {
-  const std::string result = MakeCaseFolder("screen-reader-client") + "\\result.txt";
-  DeleteFileA(result.c_str());
-  ChildProcess client("\"" + WindowsPath(VORLIX_ACCESSIBILITY_CLIENT) + "\" " +
-                      std::to_string(reinterpret_cast<INT_PTR>(window)) + " \"" + result + "\" " + command);
-  EXPECT_TRUE(client.Started()) << "the 64-bit build's client is missing: build the win64 preset first";
-  if (!client.Started()) return {};
-  EXPECT_EQ(WaitForSingleObject(client.Handle(), 20000), WAIT_OBJECT_0);
-  std::vector<std::string> lines;
-  std::istringstream text(ReadFileBytes(result));
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  return lines;
+  const auto client = StartClient(window, command);
+  if (!client->Started()) return {};
+  EXPECT_EQ(WaitForSingleObject(client->Handle(), 20000), WAIT_OBJECT_0);
+  return ResultLines();
 }
 
 struct ScreenReaderFixture {
@@ -91,6 +108,27 @@ TEST(ProgramScreenReaderTest, ClientReadsEveryEntryAndStartsOneByItsDefaultActio
   EXPECT_EQ(RunClient(bar.Layer(), "do 1"), std::vector<std::string>{"do|00000000"});
   EXPECT_TRUE(WaitUntil([&] { return FileExists(files.program + ".ran"); }, 20000));
   EXPECT_EQ(RunClient(bar.Layer(), "do 4"), std::vector<std::string>{"do|80070057"}) << "E_INVALIDARG";
+}
+
+// Removing an entry through the menu tells a screen reader that the
+// toolbar's children changed.
+TEST(ProgramScreenReaderTest, RemovingAnEntryRaisesAReorderEvent) {
+  ScreenReaderFixture files;
+  const std::string settings = files.Settings();
+  BarProcess bar("screen-reader-reorder", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({897, 0, 1023, 42}));
+  const auto client = StartClient(bar.Layer(), "watch 8004 1");  // EVENT_OBJECT_REORDER
+  ASSERT_TRUE(client->Started());
+  ASSERT_TRUE(WaitUntil([] { return ResultLines() == std::vector<std::string>{"ready"}; }, 10000));
+
+  // "Verkn\xFCpfung entfernen" is the menu's first entry.
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove " + std::to_string(IconX(1) + 16) + " 21 sleep 0.3 click 3"));
+  ASSERT_TRUE(WaitForMenu());
+  ASSERT_TRUE(RunOnDisplay("xdotool key Down sleep 0.2 key Return sleep 0.3 mousemove 10 600"));
+  EXPECT_EQ(WaitForSingleObject(client->Handle(), 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(ResultLines(), (std::vector<std::string>{"ready", "event 8004|child 0"}));
+  EXPECT_EQ(RunClient(bar.Layer(), "read").front(), "count 2");
 }
 
 TEST(ProgramScreenReaderTest, ColourButtonIsNamedAndHasItsColourAsValue) {
