@@ -100,7 +100,7 @@ void SaveItemsSoon() { AddWindowTimer(BackWindow, SaveTimer, SaveDelayMillisecon
 
 void SaveItemsWhenDue() {
   RemoveWindowTimer(BackWindow, SaveTimer);
-  SaveItems();
+  if (!SaveItems()) AddWindowTimer(BackWindow, SaveTimer, SaveRetryMilliseconds);
 }
 
 void SaveItemsAtSessionEnd() {

@@ -25,6 +25,10 @@ constexpr int SaveDelayMilliseconds = 1000;
 // After a change of the entries or of the place: starts the wait for their save.
 void SaveItemsSoon();
 
+// A save that failed is tried again this long after, until one succeeds, so
+// that a file held for a while by another program still gets the change.
+constexpr int SaveRetryMilliseconds = 30000;
+
 // The save timer's event: the save the wait was for.
 void SaveItemsWhenDue();
 

@@ -166,4 +166,37 @@ TEST_F(EntriesSaveTest, RowOfFailedSavesIsToldOnce) {
   chmod(SettingsFile().c_str(), 0644);
 }
 
+// The file is read-only at the first save and writable again right after it
+// failed: the retry, not the exit, is what saves the change.
+TEST_F(EntriesSaveTest, FailedSaveIsTriedAgainUntilTheFileTakesIt) {
+  WriteSettingsFile(TwoEntries);
+  std::int64_t droppedAt = -1, savedAt = -1;
+  bool madeWritable = false, closing = false;
+  RunProgram([&](int wait) {
+    if (wait == 1) {
+      chmod(SettingsFile().c_str(), 0444);
+      DropOnPlate(u"C:\\neu.exe");
+      droppedAt = Sim().now;
+      return;
+    }
+    if (!madeWritable && saveState.failing) {
+      madeWritable = true;
+      chmod(SettingsFile().c_str(), 0644);
+    }
+    if (madeWritable && savedAt < 0 && ReadSettingsFile() != TwoEntries) savedAt = Sim().now;
+    if (!closing && (savedAt >= 0 || Sim().now > droppedAt + 3 * SaveRetryMilliseconds)) {
+      closing = true;
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  chmod(SettingsFile().c_str(), 0644);
+  ASSERT_TRUE(madeWritable) << "the first save did not fail";
+  const std::int64_t retryDue = droppedAt + SaveDelayMilliseconds + SaveRetryMilliseconds;
+  EXPECT_GE(savedAt, retryDue) << "saved before the retry was due";
+  EXPECT_LE(savedAt, retryDue + 20) << "not saved by the retry";
+  EXPECT_NE(ReadSettingsFile().find("0 = C:\\neu.exe\r\n"), std::string::npos);
+  EXPECT_EQ(saveState.failureNotices, 1);
+  EXPECT_FALSE(saveState.failing);
+}
+
 }  // namespace
