@@ -1,7 +1,6 @@
 #include "interaction/screen_reader.h"
 
 #include <cstdlib>
-#include <optional>
 
 #include "app/loop_state.h"
 #include "bar/geometry.h"
@@ -26,7 +25,9 @@ Rect IconRect(const BarItem& item) {
   return {left, top, left + IconSize(), top + IconSize()};
 }
 
-bool Contains(const Rect& rect, int x, int y) { return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom; }
+bool Contains(const Rect& rect, int x, int y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
 
 // A bar slid out of sight by auto-hide is there but not seen.
 std::uint32_t VisibilityState() {
@@ -114,7 +115,9 @@ int ScreenReaderNavigate(int from, int direction) {
   return IsChild(from) ? NavigateFromChild(from, direction) : AccessibleNothing;
 }
 
-int ScreenReaderFocus() { return IsChild(screenReaderState.focusedIndex) ? screenReaderState.focusedIndex : AccessibleNothing; }
+int ScreenReaderFocus() {
+  return IsChild(screenReaderState.focusedIndex) ? screenReaderState.focusedIndex : AccessibleNothing;
+}
 
 bool ScreenReaderDefaultAction(int child) {
   if (!IsChild(child)) return false;

@@ -43,7 +43,9 @@ VARIANT Child(long id) {
 // A child id as the answer gives it: the number, "empty" for none, or the
 // variant's type for anything else.
 std::string Answer(HRESULT result, VARIANT& answer) {
-  std::string text = answer.vt == VT_I4 ? std::to_string(answer.lVal) : answer.vt == VT_EMPTY ? "empty" : "vt" + std::to_string(answer.vt);
+  std::string text = "vt" + std::to_string(answer.vt);
+  if (answer.vt == VT_I4) text = std::to_string(answer.lVal);
+  if (answer.vt == VT_EMPTY) text = "empty";
   if (FAILED(result)) text = "error";
   VariantClear(&answer);
   return text;
@@ -72,7 +74,8 @@ void ReadChild(IAccessible* object, long id, FILE* out) {
                roleNumber, stateBits, left, top, width, height, Utf8(action).c_str(), Utf8(value).c_str());
   VARIANT found;
   VariantInit(&found);
-  std::fprintf(out, "hit %ld|%s\n", id, Answer(object->accHitTest(left + width / 2, top + height / 2, &found), found).c_str());
+  const HRESULT hit = object->accHitTest(left + width / 2, top + height / 2, &found);
+  std::fprintf(out, "hit %ld|%s\n", id, Answer(hit, found).c_str());
   VARIANT next;
   VariantInit(&next);
   std::fprintf(out, "next %ld|%s\n", id, Answer(object->accNavigate(NAVDIR_NEXT, child, &next), next).c_str());
@@ -87,8 +90,10 @@ void Read(IAccessible* object, FILE* out) {
   VariantInit(&first);
   VariantInit(&last);
   VariantInit(&focus);
-  std::fprintf(out, "first|%s\n", Answer(object->accNavigate(NAVDIR_FIRSTCHILD, Child(CHILDID_SELF), &first), first).c_str());
-  std::fprintf(out, "last|%s\n", Answer(object->accNavigate(NAVDIR_LASTCHILD, Child(CHILDID_SELF), &last), last).c_str());
+  const HRESULT firstFound = object->accNavigate(NAVDIR_FIRSTCHILD, Child(CHILDID_SELF), &first);
+  std::fprintf(out, "first|%s\n", Answer(firstFound, first).c_str());
+  const HRESULT lastFound = object->accNavigate(NAVDIR_LASTCHILD, Child(CHILDID_SELF), &last);
+  std::fprintf(out, "last|%s\n", Answer(lastFound, last).c_str());
   std::fprintf(out, "focus|%s\n", Answer(object->get_accFocus(&focus), focus).c_str());
 }
 

@@ -145,7 +145,8 @@ TEST(ProgramScreenReaderTest, ColourButtonIsNamedAndHasItsColourAsValue) {
   const std::vector<std::string> lines = RunClient(button, "read");
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "count 0");
-  EXPECT_EQ(lines[1], "child 0|Hintergrundfarbe|role 43|state 100000|at " + at + "|action |value Rot 255, Gr\xC3\xBCn 0, Blau 0");
+  EXPECT_EQ(lines[1], "child 0|Hintergrundfarbe|role 43|state 100000|at " + at +
+                          "|action |value Rot 255, Gr\xC3\xBCn 0, Blau 0");
 }
 
 }  // namespace
