@@ -7,11 +7,14 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/gadgets.h"
 #include "platform/gui.h"
 #include "platform/win32/window_table.h"
+#include "platform/windows_values.h"
 
 namespace {
 
@@ -21,6 +24,43 @@ std::vector<LONG> valueChanges;
 
 void CALLBACK NoteValueChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
   if (window == GadgetHandle(Canvas) && object == OBJID_CLIENT) valueChanges.push_back(object);
+}
+
+// The events of the window's client area: the event and the child id.
+std::vector<std::pair<DWORD, LONG>> windowEvents;
+
+void CALLBACK NoteWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (window == WindowHandle(Window) && object == OBJID_CLIENT) windowEvents.emplace_back(event, child);
+}
+
+VARIANT ChildId(LONG id) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// A model of two buttons side by side; the default actions asked for are
+// kept.
+std::vector<int> defaultActions;
+
+AccessibleModel TwoButtons() {
+  AccessibleModel model;
+  model.childCount = [] { return 2; };
+  model.element = [](int child) {
+    if (child == AccessibleSelf) return AccessibleElement{"Leiste", "", AccessibleRoleToolbar, 0, {0, 0, 100, 50}};
+    return AccessibleElement{child == 0 ? "Eins" : "Zw\xF6lf", "Starten", AccessibleRolePushButton,
+                             AccessibleStateFocusable, {10 + 50 * child, 10, 40 + 50 * child, 40}};
+  };
+  model.hitTest = [](int x, int) { return x < 50 ? 0 : 1; };
+  model.navigate = [](int from, int) { return from == 0 ? 1 : AccessibleNothing; };
+  model.focus = [] { return 1; };
+  model.doDefaultAction = [](int child) {
+    defaultActions.push_back(child);
+    return true;
+  };
+  return model;
 }
 
 // Out-of-context events reach the hooking thread while it takes messages.
@@ -110,6 +150,63 @@ TEST_F(PlatformAccessibilityTest, UnnamedCanvasHasTheSystemsAnswer) {
   EXPECT_EQ(object->get_accRole(self, &role), S_OK);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
   object->Release();
+}
+
+// Children are numbered from 1 for the system, from 0 for the model; the
+// names are in the ANSI code page (1252 here).
+TEST_F(PlatformAccessibilityTest, WindowAnswersFromItsModel) {
+  SetWindowAccessibleModel(Window, TwoButtons());
+  defaultActions.clear();
+  IAccessible* object = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(WindowHandle(Window), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&object)),
+            S_OK);
+  long count = 0;
+  EXPECT_EQ(object->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  BSTR name = nullptr;
+  EXPECT_EQ(object->get_accName(ChildId(2), &name), S_OK);
+  EXPECT_EQ(Text(name), L"Zw\u00F6lf");
+  EXPECT_EQ(object->get_accName(ChildId(CHILDID_SELF), &name), S_OK);
+  EXPECT_EQ(Text(name), L"Leiste");
+  EXPECT_EQ(object->get_accName(ChildId(3), &name), E_INVALIDARG) << "no such child";
+  long left = 0, top = 0, width = 0, height = 0;
+  EXPECT_EQ(object->accLocation(&left, &top, &width, &height, ChildId(2)), S_OK);
+  EXPECT_EQ(std::vector<long>({left, top, width, height}), std::vector<long>({60, 10, 30, 30}));
+  VARIANT answer;
+  VariantInit(&answer);
+  EXPECT_EQ(object->accHitTest(70, 20, &answer), S_OK);
+  EXPECT_EQ(answer.lVal, 2);
+  EXPECT_EQ(object->accNavigate(NAVDIR_NEXT, ChildId(1), &answer), S_OK);
+  EXPECT_EQ(answer.lVal, 2);
+  EXPECT_EQ(object->accNavigate(NAVDIR_NEXT, ChildId(2), &answer), S_FALSE);
+  EXPECT_EQ(answer.vt, VT_EMPTY);
+  EXPECT_EQ(object->get_accFocus(&answer), S_OK);
+  EXPECT_EQ(answer.lVal, 2);
+  EXPECT_EQ(object->accDoDefaultAction(ChildId(1)), S_OK);
+  EXPECT_EQ(defaultActions, std::vector<int>{0});
+
+  // An object kept past its window's end answers nothing.
+  CloseWindow(Window);
+  EXPECT_EQ(object->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
+  EXPECT_EQ(object->accDoDefaultAction(ChildId(1)), CO_E_OBJNOTCONNECTED);
+  EXPECT_EQ(defaultActions, std::vector<int>{0});
+  object->Release();
+}
+
+// The model's child 1 is the system's child 2; the object itself is 0.
+TEST_F(PlatformAccessibilityTest, EventsNameTheChildAsTheSystemCountsIt) {
+  SetWindowAccessibleModel(Window, TwoButtons());
+  windowEvents.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_FOCUS, nullptr, NoteWindowEvent,
+                                       GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  RaiseAccessibleEvent(Window, AccessibleEventFocus, 1);
+  RaiseAccessibleEvent(Window, AccessibleEventReorder, AccessibleSelf);
+  RaiseAccessibleEvent(7, AccessibleEventReorder, AccessibleSelf);  // no such window
+  TakeMessagesFor(300);
+  UnhookWinEvent(hook);
+  EXPECT_EQ(windowEvents, (std::vector<std::pair<DWORD, LONG>>{{EVENT_OBJECT_FOCUS, 2}, {EVENT_OBJECT_REORDER, 0}}));
 }
 
 }  // namespace
