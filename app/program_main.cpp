@@ -21,6 +21,7 @@
 #include "config/config_window.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
+#include "interaction/screen_reader.h"
 #include "platform/file_claim.h"
 #include "platform/gui.h"
 #include "platform/image.h"
@@ -43,6 +44,7 @@ void ResetProgramState() {
   ResetSaveState();
   ResetColourButtonState();
   ResetConfigWindowState();
+  ResetScreenReaderState();
   ReleaseFileClaim();
 }
 
@@ -71,6 +73,7 @@ bool StartUpProgram() {
     return false;
   }
   SetWindowCallback(BarWindowCallback);
+  InstallScreenReader();
   PlaceBarOnItsDisplay();
   EnsureSettingsFile();
   FinishItemIconLookups();
