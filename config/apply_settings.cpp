@@ -14,6 +14,7 @@
 #include "platform/gui.h"
 #include "platform/shell.h"
 #include "platform/windows_values.h"
+#include "settings/persistence.h"
 #include "settings/prefs_file.h"
 #include "settings/settings.h"
 
@@ -67,7 +68,10 @@ void WriteSettingsKeys(const Settings& settings) {
 }  // namespace
 
 void ApplySettings() {
-  if (!PrefsOpen(SettingsFilePath())) return;
+  if (!PrefsOpen(SettingsFilePath())) {
+    ShowSaveNotice(SettingsNotAppliedNotice);
+    return;
+  }
   Settings& settings = settingsState.settings;
   ReadConfigGadgets(settings);
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
@@ -81,5 +85,5 @@ void ApplySettings() {
   ApplyAutostart(settings.Autostart);
   WriteSettingsKeys(settings);
   loopState.RedrawFlag = 1;
-  PrefsClose();
+  if (!PrefsClose()) ShowSaveNotice(SettingsNotSavedNotice);
 }
