@@ -305,6 +305,33 @@ TEST_F(ProgramConfigTest, SmallIconsSavedRelayTheBarAndCloseTheWindow) {
   EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("Itemgr\xF6sse = 2\r\n"), std::string::npos);
 }
 
+// A read-only settings file: the setting takes effect, and the balloon at
+// the middle of the empty bar, where no name balloon can open, tells that
+// the file did not take it.
+TEST_F(ProgramConfigTest, ApplyToAReadOnlyFileIsToldInTheBalloon) {
+  BarProcess bar("config-read-only", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  const std::string path = bar.SettingsFilePath();
+  const std::string before = ReadFileBytes(path);
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(ClickAt(config, 30, 40));  // "Immer im Vordergrund"
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 1500 700"));
+  ASSERT_TRUE(Balloon(bar.Plate()) == nullptr);
+  ASSERT_TRUE(ClickAt(config, 430, 195));  // "Übernehmen"
+
+  HWND balloon = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }));
+  RECT plate{}, box{};
+  GetWindowRect(bar.Plate(), &plate);
+  GetWindowRect(balloon, &box);
+  const int middle = (plate.left + plate.right) / 2;
+  EXPECT_LT(box.left, middle);
+  EXPECT_GT(box.right, middle);
+  EXPECT_EQ(ReadFileBytes(path), before);
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // Alt+F4 and Escape close the window as its close box does.
 TEST_F(ProgramConfigTest, ClosingTheWindowAppliesNothing) {
   for (const char* keys : {"alt+F4", "Escape"}) {
