@@ -22,6 +22,7 @@
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
 #include "interaction/keyboard.h"
+#include "interaction/screen_reader.h"
 #include "platform/file_claim.h"
 #include "platform/gui.h"
 #include "platform/image.h"
@@ -45,6 +46,7 @@ void ResetProgramState() {
   ResetColourButtonState();
   ResetConfigWindowState();
   ResetKeyboardState();
+  ResetScreenReaderState();
   ReleaseFileClaim();
 }
 
@@ -74,6 +76,7 @@ bool StartUpProgram() {
   }
   SetWindowCallback(BarWindowCallback);
   RegisterBarHotkey();
+  InstallScreenReader();
   PlaceBarOnItsDisplay();
   EnsureSettingsFile();
   FinishItemIconLookups();

@@ -2,10 +2,13 @@
 
 #include "app/loop_state.h"
 #include "bar/folder_icon.h"
+#include "bar/geometry.h"
 #include "bar/item_images.h"
 #include "bar/item_list.h"
 #include "bar/running_marks.h"
+#include "platform/accessibility.h"
 #include "platform/icon_lookups.h"
+#include "platform/windows_values.h"
 
 void AddItem(const std::string& path) {
   BarItem& item = InsertAfterCurrent();
@@ -14,6 +17,7 @@ void AddItem(const std::string& path) {
   item.Icon = IsFolder(path) ? folderIconState.icon : IconFromFile(path);
   item.Image = ItemImage(item.Icon);
   loopState.RedrawFlag = 1;
+  RaiseAccessibleEvent(IconWindow, AccessibleEventReorder, AccessibleSelf);
 }
 
 void RemoveItem(int index) {
@@ -24,6 +28,7 @@ void RemoveItem(int index) {
   if (item->Icon != folderIconState.icon) FreeIcon(item->Icon);
   DeleteCurrentItem();
   loopState.RedrawFlag = 1;
+  RaiseAccessibleEvent(IconWindow, AccessibleEventReorder, AccessibleSelf);
 }
 
 ItemIconLookups itemIconLookups;

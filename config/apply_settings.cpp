@@ -15,6 +15,7 @@
 #include "platform/gui.h"
 #include "platform/shell.h"
 #include "platform/windows_values.h"
+#include "settings/persistence.h"
 #include "settings/prefs_file.h"
 #include "settings/settings.h"
 
@@ -70,7 +71,10 @@ void WriteSettingsKeys(const Settings& settings) {
 }  // namespace
 
 void ApplySettings() {
-  if (!PrefsOpen(SettingsFilePath())) return;
+  if (!PrefsOpen(SettingsFilePath())) {
+    ShowSaveNotice(SettingsNotAppliedNotice);
+    return;
+  }
   Settings& settings = settingsState.settings;
   ReadConfigGadgets(settings);
   SetWindowBackgroundColour(BackWindow, static_cast<std::uint32_t>(settings.HintergrundFarbe));
@@ -86,5 +90,5 @@ void ApplySettings() {
   ShowHotkeyNote(keyboardState.hotkeyRefused);
   WriteSettingsKeys(settings);
   loopState.RedrawFlag = 1;
-  PrefsClose();
+  if (!PrefsClose()) ShowSaveNotice(SettingsNotSavedNotice);
 }

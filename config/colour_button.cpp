@@ -20,17 +20,29 @@ ColourButtonRecord* RecordOf(int gadget) { return static_cast<ColourButtonRecord
 
 bool Inside(int position, int extent) { return 0 < position && position < extent; }
 
-// The dialog opens for a release strictly inside the button after a press on it.
+// Screen readers read the colour as the button's value.
+void StoreColour(ColourButtonRecord& button, int colour) {
+  button.colour = colour;
+  SetGadgetAccessibleValue(button.gadget, ColourValueText(colour));
+}
+
+int PickColour(ColourButtonRecord& button) {
+  const int colour = ChooseColourDialog(button.colour);
+  if (colour < 0) return 0;
+  StoreColour(button, colour);
+  return 1;
+}
+
+// The dialog opens for a release strictly inside the button after a press on
+// it, and for Space or Enter while the button has the keyboard focus.
 int HandleClick(ColourButtonRecord& button, const Event& event) {
   if (event.code != EventGadget || event.number != button.gadget) return 0;
+  if (event.type == CanvasKeyPress) return PickColour(button);
   if (event.type == CanvasLeftButtonDown) colourButtonState.ColourButtonPressed = true;
   if (event.type != CanvasLeftButtonUp) return 0;
   const bool pressed = std::exchange(colourButtonState.ColourButtonPressed, false);
   if (!pressed || !Inside(event.gadgetX, button.width) || !Inside(event.gadgetY, button.height)) return 0;
-  const int colour = ChooseColourDialog(button.colour);
-  if (colour < 0) return 0;
-  button.colour = colour;
-  return 1;
+  return PickColour(button);
 }
 
 struct Rings {
@@ -56,6 +68,22 @@ int Inset(int length, int window) {
   return dpi > 0 ? ScaleLength(length, dpi) : Scaled(length);
 }
 
+// The focus shows as a dotted frame in the text colour between the rings and
+// the swatch, as a push button shows it inside its bevel.
+void DrawFocusFrame(const PixelView& canvas, int inset, std::uint32_t pixel) {
+  const int right = canvas.width - 1 - inset, bottom = canvas.height - 1 - inset;
+  for (int x = inset; x <= right; x += 2) {
+    for (int y : {inset, bottom}) {
+      if (canvas.Contains(x, y)) canvas.At(x, y) = pixel;
+    }
+  }
+  for (int y = inset; y <= bottom; y += 2) {
+    for (int x : {inset, right}) {
+      if (canvas.Contains(x, y)) canvas.At(x, y) = pixel;
+    }
+  }
+}
+
 void Paint(const ColourButtonRecord& button, int window) {
   const PixelView canvas = StartCanvasDrawing(button.gadget);
   if (!canvas.pixels) return;
@@ -72,15 +100,20 @@ void Paint(const ColourButtonRecord& button, int window) {
   for (const auto& box : boxes) {
     FillRoundRectangle(canvas, box.inset, box.inset, w - 2 * box.inset, h - 2 * box.inset, radius, radius, box.pixel);
   }
+  if (GadgetFocused(button.gadget)) DrawFocusFrame(canvas, Inset(4, window), SystemPixel(SystemColourWindowText));
   StopCanvasDrawing(button.gadget);
 }
 
 }  // namespace
 
+// A Tab stop, so that the colour can be chosen without a mouse.
 int CreateColourButton(int gadget, int x, int y, int width, int height, int colour) {
   const int number = CreateCanvas(gadget, x, y, width, height);
   if (number == NoGadget) return NoGadget;
-  SetGadgetData(number, std::make_shared<ColourButtonRecord>(ColourButtonRecord{number, x, y, width, height, colour}));
+  MakeCanvasTabStop(number);
+  auto record = std::make_shared<ColourButtonRecord>(ColourButtonRecord{number, x, y, width, height, colour});
+  StoreColour(*record, colour);
+  SetGadgetData(number, std::move(record));
   return number;
 }
 
@@ -100,7 +133,12 @@ int GetButtonColour(int gadget) {
 }
 
 void SetButtonColour(int gadget, int colour) {
-  if (ColourButtonRecord* button = RecordOf(gadget)) button->colour = colour;
+  if (ColourButtonRecord* button = RecordOf(gadget)) StoreColour(*button, colour);
+}
+
+std::string ColourValueText(int colour) {
+  const auto channel = [colour](int shift) { return std::to_string((colour >> shift) & 0xFF); };
+  return "Rot " + channel(0) + ", Gr\xFCn " + channel(8) + ", Blau " + channel(16);
 }
 
 int ColourButtonEvent(int gadget, const Event& event, int window) {

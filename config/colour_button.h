@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/gui.h"
 
@@ -34,6 +35,10 @@ void SetColourButtonBounds(int gadget, int x, int y, int width, int height);
 // new colour shows at the next ColourButtonEvent.
 int GetButtonColour(int gadget);
 void SetButtonColour(int gadget, int colour);
+
+// The colour as screen readers read the button's value, in 8-bit decimals:
+// "Rot 205, Grün 205, Blau 205".
+std::string ColourValueText(int colour);
 
 // Handles the main loop's event for the button and repaints it; `window`
 // holds the button. 1 when the user picked a colour during this call.

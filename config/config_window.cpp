@@ -49,7 +49,7 @@ constexpr GadgetPlace GadgetPlaces[] = {
     {TransparencyLabel, GadgetKind::Label, 250, 58, 110, 20, "Transparenz"},
     {PositionLabel, GadgetKind::Label, 250, 83, 110, 20, "Fensterposition"},
     {IconSizeLabel, GadgetKind::Label, 250, 108, 110, 20, "Icongr\xF6" "sse"},
-    {ColourButton, GadgetKind::ColourButton, 365, 30, 150, 20, ""},
+    {ColourButton, GadgetKind::ColourButton, 365, 30, 150, 20, "Hintergrundfarbe"},
     {TransparencySlider, GadgetKind::TrackBar, 365, 52, 150, 25, ""},
     {PositionCombo, GadgetKind::DropDownList, 365, 80, 150, 20, ""},
     {IconSizeCombo, GadgetKind::DropDownList, 365, 105, 150, 20, ""},
@@ -68,7 +68,11 @@ void CreateGadget(const GadgetPlace& place) {
     case GadgetKind::GroupBox: CreateGroupBox(place.gadget, x, y, width, height, place.text); break;
     case GadgetKind::CheckBox: CreateCheckBox(place.gadget, x, y, width, height, place.text); break;
     case GadgetKind::Label: CreateLabel(place.gadget, x, y, width, height, place.text); break;
-    case GadgetKind::ColourButton: CreateColourButton(place.gadget, x, y, width, height, DefaultColour); break;
+    case GadgetKind::ColourButton:
+      // Screen readers name the button as its label does.
+      CreateColourButton(place.gadget, x, y, width, height, DefaultColour);
+      SetGadgetAccessibleName(place.gadget, place.text);
+      break;
     case GadgetKind::TrackBar: CreateTrackBar(place.gadget, x, y, width, height, 1, 255); break;
     case GadgetKind::DropDownList: CreateDropDownList(place.gadget, x, y, width, height); break;
     case GadgetKind::Button: CreateButton(place.gadget, x, y, width, height, place.text); break;

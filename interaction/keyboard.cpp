@@ -9,6 +9,7 @@
 #include "bar/paint.h"
 #include "interaction/context_menu.h"
 #include "interaction/launch.h"
+#include "interaction/screen_reader.h"
 #include "settings/settings.h"
 
 KeyboardState keyboardState;
@@ -38,12 +39,13 @@ int Moved(int current, FocusMove move, int count, int columns) {
 
 bool IsBarWindow(int window) { return window == BackWindow || window == IconWindow; }
 
-// The one place where the focused entry changes: the frame, the balloon and
-// whoever else follows the focus read it from here.
+// The one place where the focused entry changes: the frame and the balloon
+// read it from here, and screen readers hear of it.
 void SetKeyboardFocus(int index) {
   if (loopState.KeyboardFocus == index) return;
   loopState.KeyboardFocus = index;
   loopState.RedrawFlag = 1;
+  ScreenReaderFocusMoved(index);
 }
 
 void EndKeyboardMode(bool giveKeyboardBack) {

@@ -20,6 +20,9 @@ constexpr int CanvasLeftButtonDown = 0x10004;
 constexpr int CanvasLeftButtonUp = 0x10005;
 constexpr int CanvasRightButtonDown = 0x10007;
 constexpr int CanvasRightButtonUp = 0x10008;
+// Space or Enter while a canvas that is a Tab stop has the keyboard focus;
+// held keys do not repeat it.
+constexpr int CanvasKeyPress = 0x10010;
 
 // The type of a control's gadget event: a button or check box was clicked, a
 // list's selection changed, a track bar moved.
@@ -59,7 +62,13 @@ int CreateHotkeyControl(int gadget, int x, int y, int width, int height);
 // press on it to the release it holds the mouse capture.
 int CreateCanvas(int gadget, int x, int y, int width, int height);
 
+// The canvas becomes a Tab stop in its place in the order of creation and
+// reports Space and Enter as CanvasKeyPress.
+void MakeCanvasTabStop(int gadget);
+
 bool GadgetExists(int gadget);
+// Whether the gadget has the keyboard focus.
+bool GadgetFocused(int gadget);
 // A drop-down list's items, appended in order; an item's index is its place.
 void AddGadgetItem(int gadget, const std::string& text);
 
@@ -75,6 +84,12 @@ void SetGadgetState(int gadget, int state);
 // by a new gadget of its number.
 void SetGadgetData(int gadget, std::shared_ptr<void> data);
 void* GetGadgetData(int gadget);
+
+// A canvas presents itself to screen readers as a push button with this name
+// and value (program texts); its place and focus are its own. A new value
+// is announced as a change of value.
+void SetGadgetAccessibleName(int gadget, const std::string& name);
+void SetGadgetAccessibleValue(int gadget, const std::string& value);
 
 void SetGadgetBounds(int gadget, int x, int y, int width, int height);
 // Disabling also ends a mouse capture the gadget holds.

@@ -14,6 +14,9 @@
 // the runtime's own codes lie above every system message number, so that no
 // mouse event is ever taken for one of them.
 constexpr int EventNone = 0;
+// The close box, the system menu, Alt+F4, or Escape in a window with a
+// caption (as in a dialog) unless the control with the focus takes the key
+// itself, as an open drop-down list does.
 constexpr int EventCloseRequest = 13120;
 constexpr int EventGadget = 13100;
 constexpr int EventMenu = 13101;

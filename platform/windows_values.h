@@ -70,6 +70,7 @@ constexpr std::uint32_t AnimateActivate = 0x20000;        // AW_ACTIVATE
 constexpr std::uint32_t AnimateSlide = 0x40000;           // AW_SLIDE
 
 // System colour indices.
+constexpr int SystemColourWindowText = 8;        // COLOR_WINDOWTEXT
 constexpr int SystemColourHighlight = 13;        // COLOR_HIGHLIGHT
 constexpr int SystemColourButtonFace = 15;       // COLOR_BTNFACE
 constexpr int SystemColourButtonShadow = 16;     // COLOR_BTNSHADOW
@@ -98,3 +99,23 @@ constexpr std::uint32_t LinkResolveNoUi = 0x1;       // SLR_NO_UI
 constexpr std::uint32_t LinkResolveNoSearch = 0x10;  // SLR_NOSEARCH
 constexpr std::uint32_t LinkResolveMilliseconds = 250;
 constexpr std::uint32_t LinkResolveFlags = LinkResolveNoUi | LinkResolveNoSearch | LinkResolveMilliseconds << 16;
+
+// Screen readers (MSAA): roles, states, navigation and events.
+constexpr int AccessibleRoleToolbar = 0x16;     // ROLE_SYSTEM_TOOLBAR
+constexpr int AccessibleRolePushButton = 0x2b;  // ROLE_SYSTEM_PUSHBUTTON
+constexpr std::uint32_t AccessibleStateFocused = 0x4;         // STATE_SYSTEM_FOCUSED
+constexpr std::uint32_t AccessibleStateHotTracked = 0x80;     // STATE_SYSTEM_HOTTRACKED
+constexpr std::uint32_t AccessibleStateInvisible = 0x8000;    // STATE_SYSTEM_INVISIBLE
+constexpr std::uint32_t AccessibleStateOffscreen = 0x10000;   // STATE_SYSTEM_OFFSCREEN
+constexpr std::uint32_t AccessibleStateFocusable = 0x100000;  // STATE_SYSTEM_FOCUSABLE
+constexpr int AccessibleNavigateUp = 1;          // NAVDIR_UP
+constexpr int AccessibleNavigateDown = 2;        // NAVDIR_DOWN
+constexpr int AccessibleNavigateLeft = 3;        // NAVDIR_LEFT
+constexpr int AccessibleNavigateRight = 4;       // NAVDIR_RIGHT
+constexpr int AccessibleNavigateNext = 5;        // NAVDIR_NEXT
+constexpr int AccessibleNavigatePrevious = 6;    // NAVDIR_PREVIOUS
+constexpr int AccessibleNavigateFirstChild = 7;  // NAVDIR_FIRSTCHILD
+constexpr int AccessibleNavigateLastChild = 8;   // NAVDIR_LASTCHILD
+constexpr unsigned AccessibleEventReorder = 0x8004;      // EVENT_OBJECT_REORDER
+constexpr unsigned AccessibleEventFocus = 0x8005;        // EVENT_OBJECT_FOCUS
+constexpr unsigned AccessibleEventValueChange = 0x800E;  // EVENT_OBJECT_VALUECHANGE

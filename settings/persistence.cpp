@@ -64,14 +64,11 @@ void ResetSaveState() { saveState = SaveState{}; }
 
 namespace {
 
-// The one place where a failed save reaches the user: a notice in the name
-// balloon at the middle of the bar, once for each row of failures.
+// A failed save of the entries is told once for each row of failures.
 void ReportSaveFailure() {
   ++saveState.failureNotices;
   saveState.notice = SaveFailedNotice;
-  if (!WindowExists(BackWindow)) return;  // no bar on screen to say it
-  const Rect plate = WindowRect(BackWindow);
-  ShowBalloonNotice(saveState.notice, (plate.left + plate.right) / 2, (plate.top + plate.bottom) / 2);
+  ShowSaveNotice(SaveFailedNotice);
 }
 
 bool NoteSaveResult(bool saved) {
@@ -94,6 +91,12 @@ bool WriteItems() {
 }
 
 }  // namespace
+
+void ShowSaveNotice(const char16_t* notice) {
+  if (!WindowExists(BackWindow)) return;
+  const Rect plate = WindowRect(BackWindow);
+  ShowBalloonNotice(notice, (plate.left + plate.right) / 2, (plate.top + plate.bottom) / 2);
+}
 
 bool SaveItems() { return NoteSaveResult(WriteItems()); }
 

@@ -35,6 +35,10 @@ void SaveItemsWhenDue();
 // Told once for each row of failed saves, until a save succeeds again.
 constexpr const char16_t* SaveFailedNotice = u"Die Einträge konnten nicht gespeichert werden.";
 
+// Tells a failed save in a notice at the middle of the bar, when a bar is
+// on screen to say it.
+void ShowSaveNotice(const char16_t* notice);
+
 struct SaveState {
   bool failing = false;     // the last save of the entries failed
   int failureNotices = 0;   // rows of failed saves told to the user

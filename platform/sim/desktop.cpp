@@ -17,7 +17,7 @@ void SimReset() {
   ResetFileFaults();
   Sim().systemColours = {{SystemColourButtonFace, 0xF0F0F0},      {SystemColourButtonShadow, 0xA0A0A0},
                          {SystemColourButtonHighlight, 0xFFFFFF}, {SystemColourDarkShadow, 0x696969},
-                         {SystemColourLight, 0xE3E3E3}};
+                         {SystemColourLight, 0xE3E3E3},           {SystemColourWindowText, 0x000000}};
 }
 
 DisplayInfo& SimPrimaryDisplay() {

@@ -98,6 +98,7 @@ bool IsTabStop(const SimGadget& gadget) {
     case SimGadgetKind::DropDownList:
     case SimGadgetKind::Hotkey:
     case SimGadgetKind::Button: return gadget.enabled;
+    case SimGadgetKind::Canvas: return gadget.enabled && gadget.tabStop;
     default: return false;
   }
 }
@@ -174,6 +175,23 @@ int CreateCanvas(int gadget, int x, int y, int width, int height) {
 }
 
 bool GadgetExists(int gadget) { return FindGadget(gadget) != nullptr; }
+
+bool GadgetFocused(int gadget) { return FindGadget(gadget) && Sim().focus == gadget; }
+
+void SetGadgetAccessibleName(int gadget, const std::string& name) {
+  SimGadget* record = FindGadget(gadget);
+  if (record && record->kind == SimGadgetKind::Canvas) record->accessibleName = name;
+}
+
+void SetGadgetAccessibleValue(int gadget, const std::string& value) {
+  SimGadget* record = FindGadget(gadget);
+  if (record && record->kind == SimGadgetKind::Canvas) record->accessibleValue = value;
+}
+
+void MakeCanvasTabStop(int gadget) {
+  SimGadget* record = FindGadget(gadget);
+  if (record && record->kind == SimGadgetKind::Canvas) record->tabStop = true;
+}
 
 void AddGadgetItem(int gadget, const std::string& text) {
   SimGadget* record = FindGadget(gadget);
@@ -287,4 +305,45 @@ void SimInputTab(bool backwards) {
   int next = backwards ? count - 1 : 0;
   if (at != stops.end()) next = (static_cast<int>(at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
   Sim().focus = stops[static_cast<size_t>(next)];
+}
+
+namespace {
+
+// The key goes to the focused gadget of the foreground window.
+SimGadget* FocusedGadgetOfForeground() {
+  SimGadget* focused = FindGadget(Sim().focus);
+  return focused && focused->window == Sim().foreground && focused->enabled ? focused : nullptr;
+}
+
+void PressFocusedGadget(SimKey key) {
+  SimGadget* focused = FocusedGadgetOfForeground();
+  if (!focused) return;
+  const bool space = key == SimKey::Space;
+  switch (focused->kind) {
+    case SimGadgetKind::CheckBox:
+      if (!space) return;
+      focused->state = !focused->state;
+      SimQueue(GadgetEvent(Sim().focus, GadgetChanged));
+      return;
+    case SimGadgetKind::Button:
+      if (space) SimQueue(GadgetEvent(Sim().focus, GadgetChanged));
+      return;
+    case SimGadgetKind::Canvas:
+      if (focused->tabStop) SimQueue(GadgetEvent(Sim().focus, CanvasKeyPress));
+      return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void SimInputKey(SimKey key) {
+  if (key != SimKey::Escape) {
+    PressFocusedGadget(key);
+    return;
+  }
+  auto window = Sim().windows.find(Sim().foreground);
+  if (window != Sim().windows.end() && !(window->second.flags & WindowBorderless)) {
+    SimQueueCode(EventCloseRequest, Sim().foreground);
+  }
 }

@@ -114,6 +114,7 @@ bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, con
 
 void CloseWindow(int window) {
   Sim().windows.erase(window);
+  Sim().accessibleModels.erase(window);
   std::erase_if(Sim().gadgets, [window](const auto& entry) { return entry.second.window == window; });
   for (int* held : {&Sim().capture, &Sim().focus}) {
     if (!Sim().gadgets.contains(*held)) *held = NoGadget;

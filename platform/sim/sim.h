@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/gui.h"
 #include "platform/shell.h"
 #include "platform/shell_link.h"
@@ -64,6 +65,8 @@ struct SimGadget {
   std::vector<std::uint32_t> pixels;
   bool hovered = false;
   bool drawable = true;
+  bool tabStop = false;  // a canvas made a Tab stop
+  std::string accessibleName, accessibleValue;  // what a canvas tells screen readers
   std::vector<SimText> texts;  // drawn on a transparent background, in order
   std::vector<std::u16string> wideTexts;  // the same for texts drawn as UTF-16
 };
@@ -208,6 +211,16 @@ struct SimDesktop {
   std::set<std::string> claimedFiles;
   std::string programClaim;
 
+  // Screen readers: each window's model, and the events raised, in order.
+  struct AccessibleEventRecord {
+    unsigned event = 0;
+    int window = NoWindow;
+    int child = AccessibleSelf;
+    bool operator==(const AccessibleEventRecord&) const = default;
+  };
+  std::map<int, AccessibleModel> accessibleModels;
+  std::vector<AccessibleEventRecord> accessibleEvents;
+
   // Runs at the start of every wait, with the number of the wait (from 1).
   std::function<void(int wait)> script;
   std::vector<std::string> record;
@@ -251,6 +264,12 @@ void SimInputLeftUp(int x, int y);
 // Tab or Shift+Tab in the foreground window: the focus moves over its Tab
 // stops (check boxes, track bars, lists, buttons) in the order of creation.
 void SimInputTab(bool backwards);
+// A key pressed and released in the foreground window, as Windows and the
+// runtime handle it: Escape asks to close a window with a caption; Space
+// clicks a focused check box or button; Space and Enter press a focused
+// canvas that is a Tab stop.
+enum class SimKey { Escape, Enter, Space };
+void SimInputKey(SimKey key);
 
 // Another program's window stands for a number from this on.
 constexpr int SimForeignWindowBase = 1000;

@@ -105,8 +105,21 @@ void HandleButton(HWND hwnd, UINT message, LPARAM lParam) {
   QueueCanvasEvent(hwnd, ButtonEventType(message), message == WM_LBUTTONUP ? lParam : 0);
 }
 
+// A key held down repeats its WM_KEYDOWN with bit 30 set; only the first
+// press counts, so that a held Enter opens no second dialog.
+void HandleKey(HWND hwnd, WPARAM key, LPARAM lParam) {
+  const bool repeated = (lParam & 0x40000000) != 0;
+  if ((key == VK_SPACE || key == VK_RETURN) && !repeated) QueueCanvasEvent(hwnd, CanvasKeyPress);
+}
+
 LRESULT CALLBACK CanvasProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_KEYDOWN:
+      HandleKey(hwnd, wParam, lParam);
+      return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AnswerCanvasAccessibleObject(GadgetNumber(hwnd), wParam, lParam)) return object;
+      break;
     case WM_PAINT:
       PaintCanvas(hwnd);
       return 0;
@@ -152,6 +165,12 @@ int CreateCanvas(int gadget, int x, int y, int width, int height) {
   gadget = CreateGadgetWindow(gadget, GadgetKind::Canvas, CanvasClass, {}, 0, x, y, width, height);
   if (gadget != NoGadget) ReplaceBitmap(*FindGadget(gadget), width, height);
   return gadget;
+}
+
+void MakeCanvasTabStop(int gadget) {
+  if (const GadgetEntry* canvas = CanvasOf(gadget)) {
+    SetWindowLongPtrW(canvas->hwnd, GWL_STYLE, GetWindowLongPtrW(canvas->hwnd, GWL_STYLE) | WS_TABSTOP);
+  }
 }
 
 void SetGadgetBounds(int gadget, int x, int y, int width, int height) {

@@ -136,6 +136,22 @@ Event KeyEvent(int window, WPARAM virtualKey) {
   return event;
 }
 
+// A window with a caption gives the focus back to the control that had it
+// when the window was deactivated (by the colour dialog, say), as a dialog
+// does; the system would give it to the window itself.
+bool RestoreFocusOnActivation(int window, HWND hwnd, WPARAM wParam) {
+  WindowEntry* entry = FindWindowEntry(window);
+  if (!entry || (entry->flags & WindowBorderless)) return false;
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    entry->lastFocus = IsChild(hwnd, focus) ? focus : nullptr;
+    return false;
+  }
+  if (HIWORD(wParam) || !entry->lastFocus || !IsChild(hwnd, entry->lastFocus)) return false;
+  SetFocus(entry->lastFocus);
+  return true;
+}
+
 LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsMouseButtonMessage(message)) QueueEvent(MakeEvent(static_cast<int>(message)));
   switch (message) {
@@ -173,8 +189,12 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_KILLFOCUS:
       QueueEvent(MakeEvent(EventFocusLost, window, WindowNumber(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT))));
       break;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AnswerWindowAccessibleObject(window, wParam, lParam)) return object;
+      break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) NoteActivation(hwnd);
+      if (RestoreFocusOnActivation(window, hwnd, wParam)) return 0;
       break;
     // The program sizes its windows itself at the new scale; where a window
     // stands there is up to the rectangle that the system suggests.
@@ -232,6 +252,22 @@ bool MoveFocusOnTab(const MSG& message) {
   return true;
 }
 
+// Escape in a window with a caption asks to close it, as Escape cancels a
+// dialog; a control that wants the key for itself (a drop-down list that is
+// open) gets it, as the dialog manager asks with WM_GETDLGCODE.
+bool CloseOnEscape(MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
+  const int window = WindowNumber(GetAncestor(message.hwnd, GA_ROOT));
+  const WindowEntry* entry = FindWindowEntry(window);
+  if (!entry || (entry->flags & WindowBorderless)) return false;
+  const LRESULT wanted = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+  if (wanted & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+  QueueEvent(MakeEvent(EventCloseRequest, window));
+  return true;
+}
+
+bool HandleDialogKey(MSG& message) { return MoveFocusOnTab(message) || CloseOnEscape(message); }
+
 }  // namespace
 
 // A mouse button on a control passes through as its message, unless the
@@ -269,7 +305,7 @@ Event WaitForEvent(int timeoutMilliseconds) {
   ForgetPassCursor();
   if (HWND owner = std::exchange(Gui().activatedOwner, nullptr)) HandActivationOn(owner);
   MSG message;
-  if (Gui().events.empty() && NextMessage(message, timeoutMilliseconds) && !MoveFocusOnTab(message)) {
+  if (Gui().events.empty() && NextMessage(message, timeoutMilliseconds) && !HandleDialogKey(message)) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

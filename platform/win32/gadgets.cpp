@@ -141,6 +141,11 @@ int CreateButton(int gadget, int x, int y, int width, int height, const std::str
 
 bool GadgetExists(int gadget) { return FindGadget(gadget) != nullptr; }
 
+bool GadgetFocused(int gadget) {
+  HWND hwnd = GadgetHandle(gadget);
+  return hwnd && GetFocus() == hwnd;
+}
+
 void AddGadgetItem(int gadget, const std::string& text) {
   if (KindOf(gadget) == GadgetKind::DropDownList) {
     SendToGadget(gadget, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideProgramText(text).c_str()));

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <oleacc.h>
 
 #include "platform/gui.h"
 #include "platform/windows_values.h"
@@ -66,6 +67,17 @@ static_assert(SystemColourButtonShadow == COLOR_BTNSHADOW);
 static_assert(SystemColourButtonHighlight == COLOR_BTNHIGHLIGHT);
 static_assert(SystemColourDarkShadow == COLOR_3DDKSHADOW);
 static_assert(SystemColourLight == COLOR_3DLIGHT);
+static_assert(SystemColourWindowText == COLOR_WINDOWTEXT);
+static_assert(AccessibleRoleToolbar == ROLE_SYSTEM_TOOLBAR && AccessibleRolePushButton == ROLE_SYSTEM_PUSHBUTTON);
+static_assert(AccessibleStateFocused == STATE_SYSTEM_FOCUSED && AccessibleStateHotTracked == STATE_SYSTEM_HOTTRACKED &&
+              AccessibleStateInvisible == STATE_SYSTEM_INVISIBLE && AccessibleStateOffscreen == STATE_SYSTEM_OFFSCREEN &&
+              AccessibleStateFocusable == STATE_SYSTEM_FOCUSABLE);
+static_assert(AccessibleNavigateUp == NAVDIR_UP && AccessibleNavigateDown == NAVDIR_DOWN &&
+              AccessibleNavigateLeft == NAVDIR_LEFT && AccessibleNavigateRight == NAVDIR_RIGHT &&
+              AccessibleNavigateNext == NAVDIR_NEXT && AccessibleNavigatePrevious == NAVDIR_PREVIOUS &&
+              AccessibleNavigateFirstChild == NAVDIR_FIRSTCHILD && AccessibleNavigateLastChild == NAVDIR_LASTCHILD);
+static_assert(AccessibleEventReorder == EVENT_OBJECT_REORDER && AccessibleEventFocus == EVENT_OBJECT_FOCUS &&
+              AccessibleEventValueChange == EVENT_OBJECT_VALUECHANGE);
 
 static_assert(SpecialFolderStartup == CSIDL_STARTUP);
 

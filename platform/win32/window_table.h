@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/gui.h"
 #include "platform/win32/wine.h"
 
@@ -26,6 +27,8 @@ struct WindowEntry {
   bool hasBackground = false;
   COLORREF background = 0;
   int gadgetDpi = 0;  // 0: the system's default GUI font
+  AccessibleModel accessible;  // empty: the system's own answer to screen readers
+  HWND lastFocus = nullptr;  // a window with a caption: its control that had the focus when it was deactivated
 };
 
 enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas, Hotkey };
@@ -44,6 +47,9 @@ struct GadgetEntry {
   // The fingerprint of the picture last handed to the window, if any.
   bool shown = false;
   std::uint64_t shownFingerprint = 0;
+  // A canvas's name and value for screen readers, program texts; no name:
+  // the system's own answer.
+  std::string accessibleName, accessibleValue;
 };
 
 struct QueuedEvent {
@@ -125,6 +131,11 @@ std::uint64_t QueueEvent(const Event& event);
 // A control's notification: it replaces the event of the mouse button message
 // that the control is handling, if any.
 void QueueControlEvent(HWND control, const Event& event);
+
+// WM_GETOBJECT: the program's accessible object for a window with a model,
+// or for a canvas with a name; 0 to leave the answer to the system.
+LRESULT AnswerWindowAccessibleObject(int window, WPARAM wParam, LPARAM lParam);
+LRESULT AnswerCanvasAccessibleObject(int gadget, WPARAM wParam, LPARAM lParam);
 
 // Draws the canvas's picture into dc with its top left corner at (x, y).
 void DrawCanvasPicture(const GadgetEntry& canvas, HDC dc, int x, int y);

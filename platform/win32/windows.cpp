@@ -103,7 +103,8 @@ HRGN RegionHandle(const Region& region) {
 bool OpenWindow(int window, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 int flags, int owner) {
   CloseWindow(window);
-  Gui().windows[window] = WindowEntry{.flags = flags};
+  Gui().windows[window] = WindowEntry{};
+  Gui().windows[window].flags = flags;
   const DWORD style = StyleOf(flags);
   // A window with a frame opens on the primary display, where the
   // configuration window is centred; a borderless one has no frame.

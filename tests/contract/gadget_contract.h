@@ -17,6 +17,8 @@
 
 namespace gadget_contract {
 
+enum class Key { Escape, Enter, Space };
+
 // The input and the wait, as each backend has them. Points are in screen
 // coordinates.
 class Backend {
@@ -29,6 +31,7 @@ class Backend {
   virtual void LeftDown(Point point) = 0;
   virtual void LeftUp(Point point) = 0;
   virtual void Tab(bool backwards) = 0;
+  virtual void Key(Key key) = 0;
   virtual int FocusedGadget() = 0;
   // Takes the events that are there now, without waiting for more.
   virtual void Drain() = 0;
@@ -76,7 +79,7 @@ inline std::string Describe(const std::vector<Seen>& events) {
   return text.empty() ? "none" : text;
 }
 
-enum class Action { Move, LeftDown, LeftUp, Tab, ShiftTab, SetState };
+enum class Action { Move, LeftDown, LeftUp, Tab, ShiftTab, Escape, Enter, Space, SetState, CanvasTabStop };
 
 struct Step {
   Action action;
@@ -97,6 +100,7 @@ constexpr int Up = static_cast<int>(MessageLeftButtonUp);
 
 inline Seen Gadget(int gadget, int type, int x = 0, int y = 0) { return {EventGadget, gadget, type, x, y}; }
 inline Seen Message(int code) { return {code, -1, 0, 0, 0}; }
+inline const Seen CloseRequest{EventCloseRequest, -1, 0, 0, 0};
 
 // Canvas at (150, 60) 100 x 20, check box A at (20, 30), the label at (150, 30),
 // the button at (20, 160); (250, 180) is the window's bare background.
@@ -158,6 +162,28 @@ inline const std::vector<Case>& Cases() {
         {Action::ShiftTab, 0, 0, {}, Button},
         {Action::ShiftTab, 0, 0, {}, List}},
        {}},
+      {"a canvas made a Tab stop takes its place in the order of creation and is pressed by Space and Enter",
+       {{Action::CanvasTabStop, 0, 0, {}, NoGadget},
+        {Action::Tab, 0, 0, {}, BoxA},
+        {Action::Tab, 0, 0, {}, BoxB},
+        {Action::Tab, 0, 0, {}, Canvas},
+        {Action::Space, 0, 0, {Gadget(Canvas, CanvasKeyPress)}, Canvas},
+        {Action::Enter, 0, 0, {Gadget(Canvas, CanvasKeyPress)}, Canvas},
+        {Action::Tab, 0, 0, {}, Slider},
+        {Action::ShiftTab, 0, 0, {}, Canvas}},
+       {}},
+      {"Space clicks the focused check box and button; Enter does not",
+       {{Action::Tab, 0, 0, {}, BoxA},
+        {Action::Space, 0, 0, {Gadget(BoxA, GadgetChanged)}, BoxA},
+        {Action::Enter, 0, 0, {}, BoxA},
+        {Action::ShiftTab, 0, 0, {}, Button},
+        {Action::Space, 0, 0, {Gadget(Button, GadgetChanged)}, Button}},
+       {{BoxA, 1}}},
+      {"Escape asks to close the window, wherever the focus is",
+       {{Action::Escape, 0, 0, {CloseRequest}, NoGadget},
+        {Action::Tab, 0, 0, {}, BoxA},
+        {Action::Escape, 0, 0, {CloseRequest}, BoxA}},
+       {}},
       {"fresh gadgets", {}, {{BoxA, 0}, {BoxB, 0}, {Slider, 1}, {List, -1}, {Button, 0}, {Group, 0}}},
   };
   return cases;
@@ -170,6 +196,10 @@ inline std::vector<Seen> Relevant(const std::vector<Event>& events, Action actio
   for (const Event& e : events) {
     const bool mouse = e.code >= Down && e.code <= static_cast<int>(MessageRightButtonDouble);
     const bool hover = e.code == EventGadget && (e.type == CanvasMouseEnter || e.type == CanvasMouseLeave);
+    if (e.code == EventCloseRequest) {
+      if (e.window == Window) seen.push_back(CloseRequest);
+      continue;
+    }
     if (!mouse && e.code != EventGadget) continue;
     if (hover && action != Action::Move) continue;
     if (mouse) {
@@ -191,6 +221,10 @@ inline void RunStep(Backend& backend, const Step& step) {
     case Action::LeftUp: backend.LeftUp(at); break;
     case Action::Tab: backend.Tab(false); break;
     case Action::ShiftTab: backend.Tab(true); break;
+    case Action::Escape: backend.Key(Key::Escape); break;
+    case Action::Enter: backend.Key(Key::Enter); break;
+    case Action::Space: backend.Key(Key::Space); break;
+    case Action::CanvasTabStop: MakeCanvasTabStop(Canvas); return;
     case Action::SetState:
       SetGadgetState(step.x, step.y);
       EXPECT_EQ(GetGadgetState(step.x), step.state) << "gadget " << step.x << " set to " << step.y;

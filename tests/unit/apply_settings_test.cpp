@@ -5,12 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "bar/geometry.h"
 #include "config/apply_settings.h"
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config/shortcut.h"
 #include "interaction/keyboard.h"
 #include "config_test_support.h"
+#include "platform/gui.h"
 #include "platform/windows_values.h"
 #include "settings/settings.h"
 
@@ -29,6 +31,15 @@ class ApplySettingsTest : public ConfigProgramTest {
 
   // Opens the window, lets `change` set its gadgets, clicks `button`, and
   // runs `check` on the pass after.
+  // What the balloon shows, if it is open.
+  static std::vector<std::u16string> BalloonTexts() {
+    const auto balloon = Sim().gadgets.find(TooltipCanvas);
+    return balloon == Sim().gadgets.end() || !WindowVisible(TooltipWindow) ? std::vector<std::u16string>{}
+                                                                           : balloon->second.wideTexts;
+  }
+
+  std::vector<std::u16string> balloon;
+
   void ApplyWith(const std::function<void()>& change, int button, const std::function<void()>& check) {
     RunActions({ChooseSettings, [&] {
                   change();
@@ -173,10 +184,14 @@ TEST_F(ApplySettingsTest, ReadOnlyFileTakesEffectOnTheBarButStaysAsItWas) {
         SetGadgetState(IconSizeCombo, 1);
         SetGadgetState(AutostartBox, 1);
       },
-      ApplyButton, [&] { iconSize = IconSize(); });
+      ApplyButton, [&] {
+        iconSize = IconSize();
+        balloon = BalloonTexts();
+      });
   EXPECT_EQ(iconSize, 24);
   EXPECT_TRUE(Sim().shellLinks.contains(ShortcutPath));
   EXPECT_EQ(ReadSettingsFile(), content);
+  EXPECT_TRUE(balloon == std::vector<std::u16string>{u"Die Einstellungen konnten nicht gespeichert werden."});
 }
 
 TEST_F(ApplySettingsTest, UnopenableFileChangesNothingButSaveStillCloses) {
@@ -195,6 +210,7 @@ TEST_F(ApplySettingsTest, UnopenableFileChangesNothingButSaveStillCloses) {
         plate = Sim().windows.at(BackWindow);
         iconSize = IconSize();
         windowOpen = WindowExists(ConfigWindow);
+        balloon = BalloonTexts();
       });
   EXPECT_TRUE(plate.topmost);
   EXPECT_EQ(plate.alpha, 200);
@@ -202,6 +218,7 @@ TEST_F(ApplySettingsTest, UnopenableFileChangesNothingButSaveStillCloses) {
   EXPECT_TRUE(Sim().shellLinks.empty());
   EXPECT_EQ(settingsState.settings.Autostart, 0);
   EXPECT_FALSE(windowOpen);
+  EXPECT_TRUE(balloon == std::vector<std::u16string>{u"Die Einstellungen konnten nicht übernommen werden."});
 }
 
 TEST(ShortcutTest, FolderOfPathFollowsTheShortcutConventions) {

@@ -140,6 +140,42 @@ TEST_F(ColourButtonTest, RingsFollowTheMouseAndThePress) {
   }
 }
 
+TEST_F(ColourButtonTest, SpaceOrEnterOnTheFocusedButtonPicksAColour) {
+  Sim().colourDialogAnswers = {0x0000FF, -1};
+  EXPECT_EQ(ColourButtonEvent(Button, CanvasEvent(CanvasKeyPress), Window), 1);
+  EXPECT_EQ(GetButtonColour(Button), 0x0000FF);
+  EXPECT_EQ(ColourButtonEvent(Button, CanvasEvent(CanvasKeyPress), Window), 0) << "cancelled";
+  EXPECT_EQ(GetButtonColour(Button), 0x0000FF);
+  EXPECT_EQ(Sim().colourDialogOpenings, (std::vector<int>{Grey, 0x0000FF}));
+  EXPECT_FALSE(colourButtonState.ColourButtonPressed) << "a key leaves the mouse's press alone";
+}
+
+// A dotted frame in the text colour lies on the inner ring, next to the
+// swatch, while the button has the focus; the mouse is away.
+TEST_F(ColourButtonTest, FocusShowsAsADottedFrameInsideTheRings) {
+  const std::uint32_t face = SystemColour(SystemColourButtonFace), text = SystemColour(SystemColourWindowText);
+  SetButtonColour(Button, 0x336699);
+  const struct {
+    const char* name;
+    bool focused;
+    std::vector<std::pair<Point, std::uint32_t>> pixels;
+  } cases[] = {
+      {"without the focus", false, {{{4, 10}, face}, {{50, 4}, face}, {{95, 10}, face}, {{50, 15}, face}}},
+      {"with the focus",
+       true,
+       {{{4, 10}, text}, {{4, 11}, face}, {{50, 4}, text}, {{51, 4}, face}, {{95, 10}, text}, {{50, 15}, text},
+        {{3, 10}, face}, {{5, 10}, 0x336699u}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sim().focus = c.focused ? Button : NoGadget;
+    ColourButtonEvent(Button, Event{}, Window);
+    for (const auto& [point, colour] : c.pixels) {
+      EXPECT_EQ(SimCanvasColour(Button, point.x, point.y), colour) << point.x << "," << point.y;
+    }
+  }
+}
+
 TEST_F(ColourButtonTest, HeldButtonWithoutAPressOnItLooksHovered) {
   SimMoveMouse(ScreenLeft + 50, ScreenTop + 10);
   Sim().leftButton = true;
@@ -167,6 +203,33 @@ TEST_F(ColourButtonProgramTest, ClickPicksAColourThatSavingWrites) {
   EXPECT_EQ(Sim().colourDialogOpenings, (std::vector<int>{0xCDCDCD}));
   EXPECT_NE(ReadSettingsFile().find("HintergrundFarbe = 255\r\n"), std::string::npos) << ReadSettingsFile();
   EXPECT_EQ(plateColour, 255u);
+}
+
+// Without a mouse: Tab to the colour button, Space or Enter opens the
+// dialog, Tab on to "Speichern" and Space saves.
+TEST_F(ColourButtonProgramTest, KeyboardAlonePicksAColourThatSavingWrites) {
+  for (const SimKey key : {SimKey::Space, SimKey::Enter}) {
+    SCOPED_TRACE(key == SimKey::Space ? "Space" : "Enter");
+    SetUp();
+    Sim().colourDialogAnswers = {255};
+    const auto tab = [](int times) {
+      for (int i = 0; i < times; ++i) SimInputTab(false);
+    };
+    RunActions({ChooseSettings, [&] {
+                  Sim().foreground = ConfigWindow;
+                  tab(7);  // past the five boxes and the hotkey control
+                  ASSERT_EQ(Sim().focus, 12);
+                  SimInputKey(key);
+                },
+                [&] {
+                  tab(6);
+                  ASSERT_EQ(Sim().focus, 17);
+                  SimInputKey(SimKey::Space);
+                }});
+    EXPECT_EQ(Sim().colourDialogOpenings, (std::vector<int>{0xCDCDCD}));
+    EXPECT_NE(ReadSettingsFile().find("HintergrundFarbe = 255\r\n"), std::string::npos) << ReadSettingsFile();
+    EXPECT_FALSE(WindowExists(ConfigWindow));
+  }
 }
 
 }  // namespace

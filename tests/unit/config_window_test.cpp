@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
                                                     "Frei - horizontal"}));
                 EXPECT_EQ(SimGadgetRecord(IconSizeCombo).items, (std::vector<std::string>{"32*32", "24*24", "16*16"}));
                 Sim().foreground = ConfigWindow;
-                for (int i = 0; i < 12; ++i) {
+                for (int i = 0; i < 13; ++i) {
                   SimInputTab(false);
                   tabOrder.push_back(Sim().focus);
                 }
@@ -91,7 +92,7 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
   EXPECT_EQ(window.height, 220);
   EXPECT_EQ(window.x, (1920 - 535) / 2);
   EXPECT_EQ(window.y, (1080 - 220) / 2);
-  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 21, 13, 14, 15, 19, 16, 17}));
+  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 21, 12, 13, 14, 15, 19, 16, 17}));
 }
 
 struct FillCase {
@@ -133,6 +134,24 @@ TEST_F(ConfigWindowTest, GadgetsShowTheSettingsFile) {
     EXPECT_EQ(transparency, c.transparency);
     EXPECT_EQ(colour, c.colour);
   }
+}
+
+// Screen readers name the colour button by its label and read its colour as
+// its value, also after a pick.
+TEST_F(ConfigWindowTest, ColourButtonTellsScreenReadersItsNameAndColour) {
+  WriteSettingsFile("HintergrundFarbe = 255\r\n");
+  Sim().colourDialogAnswers = {0x203040};
+  std::string name, valueFromFile, valueAfterPick;
+  RunActions({ChooseSettings,
+              [&] {
+                name = SimGadgetRecord(ColourButton).accessibleName;
+                valueFromFile = SimGadgetRecord(ColourButton).accessibleValue;
+                ClickGadget(ColourButton);
+              },
+              [&] { valueAfterPick = SimGadgetRecord(ColourButton).accessibleValue; }});
+  EXPECT_EQ(name, "Hintergrundfarbe");
+  EXPECT_EQ(valueFromFile, "Rot 255, Gr\xFCn 0, Blau 0");
+  EXPECT_EQ(valueAfterPick, "Rot 64, Gr\xFCn 48, Blau 32");
 }
 
 // The swatch shows the file's colour from the pass after the window opened.
@@ -191,26 +210,52 @@ TEST_F(ConfigWindowTest, OpeningOverAReadOnlyFileLaysTheBarOutByTheFile) {
   EXPECT_EQ(imageEdge, 32);
 }
 
-TEST_F(ConfigWindowTest, CloseBoxClosesOnlyTheWindowAndAppliesNothing) {
-  const std::string content = "Rahmen = 1\r\n";
-  WriteSettingsFile(content);
-  Sim().specialFolders[SpecialFolderStartup] = "C:\\Start";
-  bool barOpen = false;
-  std::string fileAfterClose;
-  RunActions({ChooseSettings,
-              [&] {
-                SetGadgetState(AutostartBox, 1);
-                SetGadgetState(BorderBox, 0);
-                SimQueueCode(EventCloseRequest, ConfigWindow);
-              },
-              [&] {
-                barOpen = WindowExists(BackWindow);
-                fileAfterClose = ReadSettingsFile();
-              }});
-  EXPECT_TRUE(barOpen);
-  EXPECT_EQ(fileAfterClose, content);
-  EXPECT_TRUE(Sim().shellLinks.empty());
-  EXPECT_EQ(settingsState.settings.Rahmen, 1);
+// Escape closes the window as its close box does, wherever the focus is.
+TEST_F(ConfigWindowTest, CloseBoxOrEscapeClosesOnlyTheWindowAndAppliesNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } cases[] = {
+      {"close box", [] { SimQueueCode(EventCloseRequest, ConfigWindow); }},
+      {"Escape",
+       [] {
+         Sim().foreground = ConfigWindow;
+         SimInputTab(false);
+         SimInputKey(SimKey::Escape);
+       }},
+      {"Escape on the colour button",
+       [] {
+         Sim().foreground = ConfigWindow;
+         Sim().focus = ColourButton;
+         SimInputKey(SimKey::Escape);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string content = "Rahmen = 1\r\n";
+    WriteSettingsFile(content);
+    Sim().specialFolders[SpecialFolderStartup] = "C:\\Start";
+    bool barOpen = false, configOpen = true;
+    std::string fileAfterClose;
+    RunActions({ChooseSettings,
+                [&] {
+                  SetGadgetState(AutostartBox, 1);
+                  SetGadgetState(BorderBox, 0);
+                  c.close();
+                },
+                [&] {
+                  barOpen = WindowExists(BackWindow);
+                  configOpen = WindowExists(ConfigWindow);
+                  fileAfterClose = ReadSettingsFile();
+                }});
+    EXPECT_TRUE(barOpen);
+    EXPECT_FALSE(configOpen);
+    EXPECT_EQ(fileAfterClose, content);
+    EXPECT_TRUE(Sim().shellLinks.empty());
+    EXPECT_EQ(settingsState.settings.Rahmen, 1);
+    EXPECT_TRUE(Sim().colourDialogOpenings.empty());
+  }
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ class SimBackend : public gadget_contract::Backend {
   void LeftDown(Point point) override { SimInputLeftDown(point.x, point.y); }
   void LeftUp(Point point) override { SimInputLeftUp(point.x, point.y); }
   void Tab(bool backwards) override { SimInputTab(backwards); }
+  void Key(gadget_contract::Key key) override {
+    switch (key) {
+      case gadget_contract::Key::Escape: SimInputKey(SimKey::Escape); break;
+      case gadget_contract::Key::Enter: SimInputKey(SimKey::Enter); break;
+      case gadget_contract::Key::Space: SimInputKey(SimKey::Space); break;
+    }
+  }
   int FocusedGadget() override { return Sim().focus; }
   void Drain() override { Sim().queue.clear(); }
   // Simulated input is queued at once.

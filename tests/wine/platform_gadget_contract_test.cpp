@@ -51,6 +51,13 @@ class Win32Backend : public gadget_contract::Backend {
     SendKey(VK_TAB, true);
     if (backwards) SendKey(VK_SHIFT, true);
   }
+  void Key(gadget_contract::Key key) override {
+    const WORD virtualKey = key == gadget_contract::Key::Escape  ? VK_ESCAPE
+                            : key == gadget_contract::Key::Enter ? VK_RETURN
+                                                                 : VK_SPACE;
+    SendKey(virtualKey, false);
+    SendKey(virtualKey, true);
+  }
   int FocusedGadget() override { return GadgetNumber(GetFocus()); }
   void Drain() override {
     while (WaitForEvent(0).code != EventNone) {

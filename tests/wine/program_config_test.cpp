@@ -9,6 +9,7 @@
 #include <shobjidl.h>
 
 #include <string>
+#include <vector>
 
 #include "program_support.h"
 #include "wine_support.h"
@@ -36,6 +37,23 @@ class ProgramConfigTest : public ::testing::Test {
     ClientToScreen(window, &point);
     return RunOnDisplay("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) +
                         " sleep 0.3 click 1 sleep 0.3");
+  }
+
+  // The gadget with the keyboard focus in the program's GUI thread; 0 for
+  // the window itself, -1 for none.
+  static int FocusedGadget(HWND config) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(config, nullptr), &info) || !info.hwndFocus) return -1;
+    return info.hwndFocus == config ? 0 : GetDlgCtrlID(info.hwndFocus);
+  }
+
+  // Presses Tab until the gadget has the focus, at most `times` times.
+  static bool TabTo(HWND config, int gadget, int times = 12) {
+    for (int i = 0; i < times && FocusedGadget(config) != gadget; ++i) {
+      if (!RunOnDisplay("xdotool key Tab sleep 0.2")) return false;
+    }
+    return WaitUntil([&] { return FocusedGadget(config) == gadget; }, 2000);
   }
 
   static bool Checked(HWND config, int gadget) {
@@ -317,19 +335,106 @@ TEST_F(ProgramConfigTest, SmallIconsSavedRelayTheBarAndCloseTheWindow) {
   EXPECT_NE(ReadFileBytes(bar.SettingsFilePath()).find("Itemgr\xF6sse = 2\r\n"), std::string::npos);
 }
 
-TEST_F(ProgramConfigTest, ClosingTheWindowAppliesNothing) {
-  BarProcess bar("config-close", nullptr);
+// A read-only settings file: the setting takes effect, and the balloon at
+// the middle of the empty bar, where no name balloon can open, tells that
+// the file did not take it.
+TEST_F(ProgramConfigTest, ApplyToAReadOnlyFileIsToldInTheBalloon) {
+  BarProcess bar("config-read-only", nullptr);
   HWND config = Open(bar);
   ASSERT_NE(config, nullptr);
-  const std::string before = ReadFileBytes(bar.SettingsFilePath());
-  ASSERT_TRUE(ClickAt(config, 30, 60));  // "Autostart"
-  ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
-  ASSERT_TRUE(RunOnDisplay("xdotool key alt+F4"));
+  const std::string path = bar.SettingsFilePath();
+  const std::string before = ReadFileBytes(path);
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(ClickAt(config, 30, 40));  // "Immer im Vordergrund"
+  ASSERT_TRUE(RunOnDisplay("xdotool mousemove 1500 700"));
+  ASSERT_TRUE(Balloon(bar.Plate()) == nullptr);
+  ASSERT_TRUE(ClickAt(config, 430, 195));  // "Übernehmen"
 
+  HWND balloon = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }));
+  RECT plate{}, box{};
+  GetWindowRect(bar.Plate(), &plate);
+  GetWindowRect(balloon, &box);
+  const int middle = (plate.left + plate.right) / 2;
+  EXPECT_LT(box.left, middle);
+  EXPECT_GT(box.right, middle);
+  EXPECT_EQ(ReadFileBytes(path), before);
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Alt+F4 and Escape close the window as its close box does.
+TEST_F(ProgramConfigTest, ClosingTheWindowAppliesNothing) {
+  for (const char* keys : {"alt+F4", "Escape"}) {
+    SCOPED_TRACE(keys);
+    BarProcess bar(std::string("config-close-") + (keys[0] == 'a' ? "alt" : "escape"), nullptr);
+    HWND config = Open(bar);
+    ASSERT_NE(config, nullptr);
+    const std::string before = ReadFileBytes(bar.SettingsFilePath());
+    ASSERT_TRUE(ClickAt(config, 30, 60));  // "Autostart"
+    ASSERT_TRUE(WaitUntil([&] { return Checked(config, 3); }));
+    ASSERT_TRUE(RunOnDisplay(std::string("xdotool key ") + keys));
+
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
+    EXPECT_TRUE(IsWindow(bar.Plate())) << "only the window closes";
+    EXPECT_EQ(ReadFileBytes(bar.SettingsFilePath()), before);
+    EXPECT_FALSE(FileExists(StartupShortcut()));
+  }
+}
+
+// Tab visits every gadget that takes input in the order of creation, the
+// colour button in its place.
+TEST_F(ProgramConfigTest, TabReachesEveryGadgetInOrderWithTheColourButton) {
+  BarProcess bar("config-tab", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 100, 170));  // the window's bare background
+  std::vector<int> order;
+  for (int i = 0; i < 13; ++i) {
+    ASSERT_TRUE(RunOnDisplay("xdotool key Tab sleep 0.2"));
+    const int previous = order.empty() ? 0 : order.back();
+    WaitUntil([&] { return FocusedGadget(config) != previous; }, 2000);
+    order.push_back(FocusedGadget(config));
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 7, 5, 12, 13, 14, 15, 19, 16, 17, 2}));
+}
+
+// Space and Enter on the focused colour button open the dialog; Escape there
+// closes only the dialog.
+TEST_F(ProgramConfigTest, SpaceOrEnterOnTheColourButtonOpensTheDialog) {
+  BarProcess bar("config-colour-keys", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 100, 170));
+  ASSERT_TRUE(TabTo(config, 12));
+  for (const char* key : {"space", "Return"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(RunOnDisplay(std::string("xdotool key ") + key));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindProcessWindow(bar.ProcessId(), "#32770", nullptr)) != nullptr; },
+                          10000));
+    ASSERT_TRUE(RunOnDisplay("xdotool key Escape"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(config) && FocusedGadget(config) == 12; }));
+    EXPECT_TRUE(IsWindow(config)) << "Escape in the dialog leaves the window open";
+  }
+}
+
+// Escape in an open drop-down list closes the list; the next one closes the
+// window.
+TEST_F(ProgramConfigTest, EscapeInAnOpenListClosesOnlyTheList) {
+  BarProcess bar("config-list-escape", nullptr);
+  HWND config = Open(bar);
+  ASSERT_NE(config, nullptr);
+  ASSERT_TRUE(ClickAt(config, 100, 170));
+  ASSERT_TRUE(TabTo(config, 14));
+  HWND list = GetDlgItem(config, 14);
+  ASSERT_TRUE(RunOnDisplay("xdotool key alt+Down"));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  ASSERT_TRUE(RunOnDisplay("xdotool key Escape sleep 0.5"));
+  EXPECT_TRUE(WaitUntil([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  EXPECT_TRUE(IsWindow(config));
+  ASSERT_TRUE(RunOnDisplay("xdotool key Escape"));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(config); }));
-  EXPECT_TRUE(IsWindow(bar.Plate())) << "only the window closes";
-  EXPECT_EQ(ReadFileBytes(bar.SettingsFilePath()), before);
-  EXPECT_FALSE(FileExists(StartupShortcut()));
 }
 
 TEST_F(ProgramConfigTest, ColourButtonOpensTheDialogAndEscapeKeepsTheColour) {

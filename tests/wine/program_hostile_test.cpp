@@ -234,7 +234,7 @@ TEST_P(ProgramHostileTest, StartsShowsEndsAndKeepsTheLinesItDoesNotOwn) {
   ASSERT_EQ(lock == INVALID_HANDLE_VALUE, c.setup != Setup::Locked);
   // Away from every bar of the table, so that an auto-hiding bar hides.
   ASSERT_TRUE(RunOnDisplay("xdotool mousemove 960 540"));
-  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.Start(c.shown ? BarProcess::Until::Shown : BarProcess::Until::WindowsExist));
   EXPECT_TRUE(bar.WaitForPlace(c.place));
   EXPECT_TRUE(WaitUntil([&] { return Shown(bar) == c.shown; }, 10000));
   EXPECT_EQ(PlateAlpha(bar.Plate()), c.alpha);

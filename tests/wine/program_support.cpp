@@ -189,10 +189,14 @@ bool BarProcess::Launch() {
   return true;
 }
 
-bool BarProcess::Start() {
+bool BarProcess::Start(Until until) {
   if (!Launch()) return false;
-  // A first start in a fresh prefix can take several seconds.
-  if (WaitUntil([this] { return FindWindows(); }, 20000)) return true;
+  // A first start in a fresh prefix can take several seconds. The windows
+  // exist, hidden, before the icons are looked up and drawn.
+  auto started = [&] {
+    return FindWindows() && (until == Until::WindowsExist || (IsWindowVisible(plate) && IsWindowVisible(layer)));
+  };
+  if (WaitUntil(started, 20000)) return true;
   std::fprintf(stderr, "the bar's windows did not appear; exit code %lu\n", WaitForExit(0));
   return false;
 }

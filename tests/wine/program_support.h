@@ -42,8 +42,12 @@ class BarProcess {
   explicit BarProcess(const std::wstring& appDataFolder);
   ~BarProcess();
 
-  // Starts the program and waits until both bar windows exist.
-  bool Start();
+  // What the start waits for: the bar shown, which start-up does only once it
+  // is drawn with every icon; or, for an auto-hiding bar that may hide again
+  // at once, only that both windows exist.
+  enum class Until { Shown, WindowsExist };
+  // Starts the program and waits until the bar stands as `until` says.
+  bool Start(Until until = Until::Shown);
   // Starts the program and waits for nothing.
   bool Launch();
   // Waits until both bar windows stand at `expected` (screen coordinates)

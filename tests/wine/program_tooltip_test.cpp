@@ -133,7 +133,7 @@ TEST(ProgramTooltipTest, AutoHiddenBarHidesWithoutTheMouseAndReturnsUnderIt) {
   ASSERT_TRUE(MoveMouse(100, 600));
   const std::string settings = "AutomAusblenden = 1\r\n" + TwoEntries;
   BarProcess bar("auto-hide", &settings);
-  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.Start(BarProcess::Until::WindowsExist));
   auto barVisible = [&](bool visible) {
     return WaitUntil([&] {
       return (IsWindowVisible(bar.Plate()) != FALSE) == visible && (IsWindowVisible(bar.Layer()) != FALSE) == visible;
