@@ -138,6 +138,22 @@ TEST_F(KeyboardModeTest, ArrowsAndEnterStartTheChosenEntryAndEscapeGivesTheKeybo
   EXPECT_EQ(loopState.KeyboardFocus, -1);
 }
 
+// Screen readers hear of every entry the focus moves to, and only then.
+TEST_F(KeyboardModeTest, ScreenReadersHearWhereTheFocusMoves) {
+  RunSteps({
+      [] { SimInputHotkey(WinAlt, 'V'); },
+      [] { SimInputKey(VirtualKeyRight); },
+      [] { SimInputKey(VirtualKeyRight); },
+      [] { SimInputKey(VirtualKeyRight); },  // at the end: no move, no event
+      [] { SimInputKey(VirtualKeyEscape); },
+  });
+  std::vector<int> focused;
+  for (const auto& record : Sim().accessibleEvents) {
+    if (record.event == AccessibleEventFocus && record.window == IconWindow) focused.push_back(record.child);
+  }
+  EXPECT_EQ(focused, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(KeyboardModeTest, HotkeyAgainGivesTheKeyboardBackAndTheNextTimeStartsOnTheLastEntry) {
   int foregroundBetween = NoWindow, focusSecondTime = -2;
   RunSteps({

@@ -389,13 +389,13 @@ TEST_F(ProgramConfigTest, TabReachesEveryGadgetInOrderWithTheColourButton) {
   ASSERT_NE(config, nullptr);
   ASSERT_TRUE(ClickAt(config, 100, 170));  // the window's bare background
   std::vector<int> order;
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 14; ++i) {
     ASSERT_TRUE(RunOnDisplay("xdotool key Tab sleep 0.2"));
     const int previous = order.empty() ? 0 : order.back();
     WaitUntil([&] { return FocusedGadget(config) != previous; }, 2000);
     order.push_back(FocusedGadget(config));
   }
-  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 7, 5, 12, 13, 14, 15, 19, 16, 17, 2}));
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 7, 5, 21, 12, 13, 14, 15, 19, 16, 17, 2}));
 }
 
 // Space and Enter on the focused colour button open the dialog; Escape there
