@@ -66,7 +66,9 @@ void StartKeyboardMode() {
   BringToForeground(BackWindow);
 }
 
-void MoveFocus(FocusMove move) { SetKeyboardFocus(MovedFocus(loopState.KeyboardFocus, move, ItemCount(), ItemColumns())); }
+void MoveFocus(FocusMove move) {
+  SetKeyboardFocus(MovedFocus(loopState.KeyboardFocus, move, ItemCount(), ItemColumns()));
+}
 
 void StartFocusedEntry() {
   if (const BarItem* item = SelectItem(loopState.KeyboardFocus)) StartProgram(item->Path);

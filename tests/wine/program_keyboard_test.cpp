@@ -20,7 +20,8 @@ struct MarkerEntries {
   std::string programs[3] = {folder + "\\erstes.exe", folder + "\\zweites.exe", folder + "\\drittes.exe"};
 
   MarkerEntries() {
-    for (const std::string& program : programs) CopyFileA(WindowsPath(VORLIX_MARKER_PROGRAM).c_str(), program.c_str(), FALSE);
+    const std::string marker = WindowsPath(VORLIX_MARKER_PROGRAM);
+    for (const std::string& program : programs) CopyFileA(marker.c_str(), program.c_str(), FALSE);
   }
   std::string Settings() const {
     return "[Items]\r\n0 = " + programs[0] + "\r\n1 = " + programs[1] + "\r\n2 = " + programs[2] + "\r\n";
