@@ -15,6 +15,7 @@
 #include "config/config_window.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
+#include "interaction/keyboard.h"
 #include "interaction/launch.h"
 #include "platform/windows_values.h"
 #include "settings/persistence.h"
@@ -66,6 +67,9 @@ void DispatchEvent(const Event& event) {
       break;
     case EventDisplayScale: ChangeDisplayScale(event); break;
     case EventDisplaysChanged: FollowDisplayChange(event); break;
+    case EventHotkey: HandleHotkey(event); break;
+    case EventKey: HandleKey(event); break;
+    case EventFocusLost: HandleFocusLost(event); break;
     default: break;
   }
 }
@@ -76,7 +80,7 @@ void RunPass() {
   DispatchEvent(event);
   ForgetPressReleasedElsewhere();
   int hit = HitTest();
-  TooltipStep(hit);
+  TooltipStep(hit, loopState.KeyboardFocus);
   if (WindowExists(ConfigWindow)) ColourButtonEvent(ColourButton, event, ConfigWindow);
   if (hit != loopState.HoverIndex) {
     loopState.RedrawFlag = 1;
@@ -84,7 +88,7 @@ void RunPass() {
   }
   PaintBar();
   if (settingsState.settings.AutomAusblenden) {
-    AutoHideStep();
+    AutoHideStep(keyboardState.active);
   } else {
     ShowStep();
   }

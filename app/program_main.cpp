@@ -21,6 +21,7 @@
 #include "config/config_window.h"
 #include "interaction/context_menu.h"
 #include "interaction/drop.h"
+#include "interaction/keyboard.h"
 #include "interaction/screen_reader.h"
 #include "platform/file_claim.h"
 #include "platform/gui.h"
@@ -44,6 +45,7 @@ void ResetProgramState() {
   ResetSaveState();
   ResetColourButtonState();
   ResetConfigWindowState();
+  ResetKeyboardState();
   ResetScreenReaderState();
   ReleaseFileClaim();
 }
@@ -73,6 +75,7 @@ bool StartUpProgram() {
     return false;
   }
   SetWindowCallback(BarWindowCallback);
+  RegisterBarHotkey();
   InstallScreenReader();
   PlaceBarOnItsDisplay();
   EnsureSettingsFile();

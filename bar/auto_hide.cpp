@@ -34,10 +34,10 @@ PlateAnimation PlateAnimationFor(int mode) {
 
 }  // namespace
 
-void AutoHideStep() {
+void AutoHideStep(bool holdsKeyboard) {
   PlateAnimation plate = PlateAnimationFor(settingsState.settings.FensterPos);
   // A hidden window keeps its rectangle, so this test also finds a hidden bar.
-  if (WindowMouseX(IconWindow) == -1) {
+  if (WindowMouseX(IconWindow) == -1 && !holdsKeyboard) {
     AnimateWindowEffect(IconWindow, AnimationMilliseconds, IconLayerHide);
     AnimateWindowEffect(BackWindow, AnimationMilliseconds, plate.hide);
   } else {

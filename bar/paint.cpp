@@ -23,6 +23,8 @@ constexpr std::uint32_t GripBody = 0x4F4F4F;
 constexpr std::uint32_t GripLine = 0x101010;
 constexpr std::uint32_t RunningMark = 0x007500;
 constexpr int RunningMarkAlpha = 140;
+constexpr std::uint32_t FocusFrameDark = 0x000000;
+constexpr std::uint32_t FocusFrameLight = 0xFFFFFF;
 
 struct GripOffset {
   int x = 0;
@@ -64,7 +66,23 @@ struct ItemLook {
   bool running = false;
   bool hovered = false;
   bool pressed = false;
+  bool focused = false;
 };
+
+// The keyboard's focus frame: a dark line around a light one, so that one
+// of them stands out on any plate colour at any opacity (the icon layer is
+// never translucent). The light line lies where the hover frame goes. With
+// high contrast on, both take the system's highlight colour.
+void PaintFocusFrame(const PixelView& canvas, const BarItem& item) {
+  const bool contrast = HighContrastOn();
+  const std::uint32_t dark = contrast ? SystemColour(SystemColourHighlight) : FocusFrameDark;
+  const std::uint32_t light = contrast ? dark : FocusFrameLight;
+  const int outer = Scaled(5), inner = Scaled(4), radius = Scaled(7);
+  OutlineRoundRectangle(canvas, item.DrawX - outer, item.DrawY - outer, IconSize() + 2 * outer - 1,
+                        IconSize() + 2 * outer - 1, radius, radius, PixelFromColour(dark));
+  OutlineRoundRectangle(canvas, item.DrawX - inner, item.DrawY - inner, IconSize() + 2 * inner - 1,
+                        IconSize() + 2 * inner - 1, radius, radius, PixelFromColour(light));
+}
 
 ItemLook LookOf(const BarItem& item, int mouseX, int mouseY, ProcessSnapshot& processes) {
   ItemLook look;
@@ -91,6 +109,7 @@ void PaintItem(const PixelView& canvas, const BarItem& item, const ItemLook& loo
     BlendOutlineRoundRectangle(canvas, item.DrawX - inset, item.DrawY - inset, side, side, radius, radius,
                                PixelFromColour(RunningMark), RunningMarkAlpha, plate);
   }
+  if (look.focused) PaintFocusFrame(canvas, item);
   if (look.hovered) {
     int index = look.pressed ? SystemColourButtonShadow : SystemColourDarkShadow;
     const int inset = Scaled(4), side = IconSize() + Scaled(7), radius = Scaled(7);
@@ -105,7 +124,8 @@ TimedLook PaintItems(const PixelView& canvas) {
   TimedLook timed;
   ResetCursor();
   while (const BarItem* item = NextItem()) {
-    const ItemLook look = LookOf(*item, mouseX, mouseY, processes);
+    ItemLook look = LookOf(*item, mouseX, mouseY, processes);
+    look.focused = CurrentIndex() == loopState.KeyboardFocus;
     PaintItem(canvas, *item, look);
     NoteLook(timed, CurrentIndex(), look);
   }
@@ -132,10 +152,12 @@ void RepaintWhatTimeChanged() {
   if (CurrentTimedLook() != paintState.shown) loopState.RedrawFlag = 1;
 }
 
+// A plate resized from outside may be narrower than a cell.
+int ItemColumns() { return std::max(WindowClientWidth(BackWindow) / CellSize(), 1); }
+
 void PlaceItems() {
   const GripOffset offset = GripOffsetOf(settingsState.settings.FensterPos);
-  // A plate resized from outside may be narrower than a cell.
-  const int columns = std::max(WindowClientWidth(BackWindow) / CellSize(), 1);
+  const int columns = ItemColumns();
   ResetCursor();
   while (BarItem* item = NextItem()) {
     int index = CurrentIndex();

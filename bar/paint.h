@@ -22,6 +22,9 @@ void ResetPaintState();
 // Repaints IconCanvas when a repaint was requested, and places every item.
 void PaintBar();
 
+// How many cells a row of the bar holds: items fill the rows in bar order.
+int ItemColumns();
+
 // Places every item in its cell (DrawX, DrawY) for the plate's size and the
 // display's scale, as the next repaint will draw it.
 void PlaceItems();

@@ -106,7 +106,8 @@ void OpenBalloonWith(const TooltipPlacement& p, int boxWidth, const Text& text) 
   if (CreateCanvas(TooltipCanvas, p.boxLeft, p.boxTop, boxWidth, Scaled(BoxHeight)) != NoGadget) {
     DrawBox(text, boxWidth);
   }
-  ShowWindowCommand(TooltipWindow, ShowNormal);
+  // The balloon never takes the activation: the keyboard stays on the bar.
+  ShowWindowCommand(TooltipWindow, ShowNoActivate);
 }
 
 }  // namespace
@@ -130,29 +131,93 @@ TooltipPlacement PlaceTooltip(const TooltipInput& input) {
 int BalloonBoxWidth(const std::u16string& text) { return BoxWidthFor(text); }
 
 void OpenBalloon(const TooltipPlacement& placement, int boxWidth, const std::u16string& text) {
+  tooltipState.shownIndex = NoticeShown;
   OpenBalloonWith(placement, boxWidth, text);
 }
 
-void ShowNameTooltip(int x, int y, const std::string& name) {
-  const std::string text = TooltipText(name);
-  const int boxWidth = BoxWidthFor(text);
+namespace {
+
+// The widest box whose balloon still fits on the bar's display, whichever
+// side its arrow takes.
+int WidestBox() { return barState.display.Width() - Scaled(20) - Scaled(28); }
+
+TooltipPlacement PlaceNameBalloon(int x, int y, int boxWidth) {
   const BarItem& item = *CurrentItem();
   const Rect plate = WindowRect(BackWindow);
-  const TooltipPlacement p = PlaceTooltip({settingsState.settings.FensterPos, plate.left, plate.top, item.DrawX,
-                                           item.DrawY, IconSize(), boxWidth, DesktopWidth(), DesktopHeight(), x, y,
-                                           DisplayDpi()});
-  tooltipState.noticeHeld = false;
-  OpenBalloonWith(p, boxWidth, text);
+  return PlaceTooltip({settingsState.settings.FensterPos, plate.left, plate.top, item.DrawX, item.DrawY, IconSize(),
+                       boxWidth, DesktopWidth(), DesktopHeight(), x, y, DisplayDpi()});
 }
 
-void TooltipStep(int hit) {
-  if (WindowExists(TooltipWindow)) {
-    if (hit == -1 && !tooltipState.noticeHeld) CloseWindow(TooltipWindow);
+void OpenNameBalloon(int x, int y, const std::string& text) {
+  tooltipState.noticeHeld = false;
+  const int boxWidth = BoxWidthFor(text);
+  if (boxWidth <= WidestBox() || WidestBox() <= 0) {
+    OpenBalloonWith(PlaceNameBalloon(x, y, boxWidth), boxWidth, text);
     return;
   }
-  if (hit < 0) return;
-  const BarItem& item = *SelectItem(hit);
+  // Only a cut name goes as UTF-16, so that "…" shows under every code page.
+  const std::u16string cut = FittedBalloonText(AnsiTextUtf16(text), WidestBox() - Scaled(8));
+  const int cutWidth = BoxWidthFor(cut);
+  OpenBalloonWith(PlaceNameBalloon(x, y, cutWidth), cutWidth, cut);
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+// The first `length` units, never ending inside a surrogate pair, with "…".
+std::u16string CutTo(const std::u16string& text, std::size_t length) {
+  if (length > 0 && IsHighSurrogate(text[length - 1])) --length;
+  return text.substr(0, length) + u"\u2026";
+}
+
+bool FitsIn(const std::u16string& text, int maximumWidth) {
+  int width = 0;
+  return MeasureText(BackWindow, tooltipState.font, text, width) && width <= maximumWidth;
+}
+
+}  // namespace
+
+std::u16string FittedBalloonText(const std::u16string& text, int maximumWidth) {
+  if (FitsIn(text, maximumWidth)) return text;
+  // The longest cut that fits, found by halving: a long name needs few
+  // measurements.
+  std::size_t fits = 0, tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const std::size_t middle = (fits + tooLong) / 2;
+    (FitsIn(CutTo(text, middle), maximumWidth) ? fits : tooLong) = middle;
+  }
+  return CutTo(text, fits);
+}
+
+void ShowNameTooltip(int x, int y, const std::string& name) { OpenNameBalloon(x, y, TooltipText(name)); }
+
+int BalloonTarget(int hit, int focus) {
+  TooltipState& state = tooltipState;
+  if (focus != state.lastFocus) {
+    state.target = focus >= 0 ? focus : hit;
+  } else if (hit != state.lastHit) {
+    state.target = hit >= 0 ? hit : focus;
+  }
+  state.lastHit = hit;
+  state.lastFocus = focus;
+  return state.target;
+}
+
+void CloseBalloon() {
+  CloseWindow(TooltipWindow);
+  tooltipState.noticeHeld = false;
+  tooltipState.shownIndex = -1;
+}
+
+void TooltipStep(int hit, int focus) {
+  const int target = BalloonTarget(hit, focus);
+  if (WindowExists(TooltipWindow)) {
+    if (tooltipState.noticeHeld || target == tooltipState.shownIndex) return;
+    CloseBalloon();
+  }
+  const BarItem* item = target >= 0 ? SelectItem(target) : nullptr;
+  if (!item) return;
   const Rect layer = WindowRect(IconWindow);
-  ShowNameTooltip(layer.left + IconSize() / 2 + CellSize() * hit + Scaled(CellMargin), layer.top - Scaled(45),
-                  FilePart(item.Path));
+  ShowNameTooltip(layer.left + IconSize() / 2 + CellSize() * target + Scaled(CellMargin), layer.top - Scaled(45),
+                  FilePart(item->Path));
+  tooltipState.shownIndex = WindowExists(TooltipWindow) ? target : -1;
 }

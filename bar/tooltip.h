@@ -8,9 +8,18 @@
 #include "platform/region.h"
 #include "platform/text.h"
 
+constexpr int NoticeShown = -2;
+
 struct TooltipState {
   FontHandle font = NoFont;  // Tahoma, 10 points at the display's DPI
   bool noticeHeld = false;   // the open balloon is a notice still within its time
+  // The entry the open balloon names; -1 for none, NoticeShown for a notice.
+  int shownIndex = -1;
+  // The entry the balloon should name, and the pointer's and the keyboard's
+  // entries that the last pass saw.
+  int target = -1;
+  int lastHit = -1;
+  int lastFocus = -1;
 };
 
 extern TooltipState tooltipState;
@@ -52,7 +61,17 @@ void OpenBalloon(const TooltipPlacement& placement, int boxWidth, const std::u16
 // when the position mode has no side.
 void ShowNameTooltip(int x, int y, const std::string& name);
 
-// The main loop's rule: an open balloon stays until the mouse is over no icon
-// (a notice until then and its time has passed); with none open, the icon
-// under the mouse gets one.
-void TooltipStep(int hit);
+// The entry the balloon names: the pointer's or the keyboard's, whichever
+// changed last; the other one when that one is -1.
+int BalloonTarget(int hit, int focus);
+
+// A name cut at its end, with "…", so that its balloon fits in the width.
+std::u16string FittedBalloonText(const std::u16string& text, int maximumWidth);
+
+// The main loop's rule: the balloon names the target entry (see
+// BalloonTarget) and moves when the target changes; it closes when there is
+// none. A notice stays until its time has passed.
+void TooltipStep(int hit, int focus);
+
+// Closes the balloon, as the context menu opens.
+void CloseBalloon();

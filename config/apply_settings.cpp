@@ -10,6 +10,7 @@
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config/shortcut.h"
+#include "interaction/keyboard.h"
 #include "platform/file.h"
 #include "platform/gui.h"
 #include "platform/shell.h"
@@ -31,6 +32,7 @@ void ReadConfigGadgets(Settings& settings) {
   settings.Transparenz = GetGadgetState(TransparencySlider);
   settings.HintergrundFarbe = GetButtonColour(ColourButton);
   settings.Bildschirm = ChosenDisplayName();
+  settings.Tastenkuerzel = ChosenHotkey();
 }
 
 // "Vorlix3.lnk" in the user's startup folder; empty when the system names no
@@ -63,6 +65,7 @@ void WriteSettingsKeys(const Settings& settings) {
   PrefsWriteInt(SettingsKey::HintergrundFarbe, settings.HintergrundFarbe);
   PrefsWriteInt(SettingsKey::Itemgroesse, settings.Itemgroesse);
   PrefsWriteString(SettingsKey::Bildschirm, settings.Bildschirm);
+  PrefsWriteInt(SettingsKey::Tastenkuerzel, settings.Tastenkuerzel);
 }
 
 }  // namespace
@@ -83,6 +86,8 @@ void ApplySettings() {
   RenderItemImages();
   SetPlateOpacity();
   ApplyAutostart(settings.Autostart);
+  RegisterBarHotkey();
+  ShowHotkeyNote(keyboardState.hotkeyRefused);
   WriteSettingsKeys(settings);
   loopState.RedrawFlag = 1;
   if (!PrefsClose()) ShowSaveNotice(SettingsNotSavedNotice);

@@ -21,7 +21,7 @@ constexpr int ClientWidth = 535;
 constexpr int ClientHeight = 220;
 constexpr int DefaultColour = 13487565;
 
-enum class GadgetKind { GroupBox, CheckBox, Label, ColourButton, TrackBar, DropDownList, Button };
+enum class GadgetKind { GroupBox, CheckBox, Label, ColourButton, TrackBar, DropDownList, Button, Hotkey };
 
 struct GadgetPlace {
   int gadget;
@@ -41,6 +41,9 @@ constexpr GadgetPlace GadgetPlaces[] = {
     {AutoHideBox, GadgetKind::CheckBox, 20, 70, 195, 20, "Automatisch ausblenden"},
     {MarkRunningBox, GadgetKind::CheckBox, 20, 90, 195, 20, "Aktive Programme markieren"},
     {BorderBox, GadgetKind::CheckBox, 20, 110, 195, 20, "Rahmen zeichnen"},
+    {HotkeyLabel, GadgetKind::Label, 20, 133, 80, 20, "Tastenk\xFC" "rzel"},
+    {HotkeyControl, GadgetKind::Hotkey, 105, 130, 110, 20, ""},
+    {HotkeyNote, GadgetKind::Label, 10, 165, 185, 40, ""},
     {ViewGroup, GadgetKind::GroupBox, 240, 10, 285, 150, "Ansicht"},
     {ColourLabel, GadgetKind::Label, 250, 33, 110, 20, "Hintergrundfarbe"},
     {TransparencyLabel, GadgetKind::Label, 250, 58, 110, 20, "Transparenz"},
@@ -73,6 +76,7 @@ void CreateGadget(const GadgetPlace& place) {
     case GadgetKind::TrackBar: CreateTrackBar(place.gadget, x, y, width, height, 1, 255); break;
     case GadgetKind::DropDownList: CreateDropDownList(place.gadget, x, y, width, height); break;
     case GadgetKind::Button: CreateButton(place.gadget, x, y, width, height, place.text); break;
+    case GadgetKind::Hotkey: CreateHotkeyControl(place.gadget, x, y, width, height); break;
   }
 }
 
@@ -157,6 +161,21 @@ void FillConfigGadgets() {
   SetGadgetState(TransparencySlider, settings.Transparenz);
   SetButtonColour(ColourButton, settings.HintergrundFarbe);
   SetGadgetState(DisplayCombo, DisplayIndex(settings.Bildschirm));
+  SetGadgetState(HotkeyControl, settings.Tastenkuerzel);
+  configWindowState.shownHotkey = GetGadgetState(HotkeyControl);
+}
+
+int ChosenHotkey() {
+  const int chosen = GetGadgetState(HotkeyControl);
+  return chosen == configWindowState.shownHotkey ? settingsState.settings.Tastenkuerzel : chosen;
+}
+
+void ShowHotkeyNote(bool refused) {
+  if (!WindowExists(ConfigWindow)) return;
+  const auto at = std::ranges::find(GadgetPlaces, HotkeyNote, &GadgetPlace::gadget);
+  FillWindowWithGadgets(ConfigWindow);
+  CreateGadget({at->gadget, at->kind, at->x, at->y, at->width, at->height,
+                refused ? "Von einem anderen Programm belegt" : ""});
 }
 
 std::string ChosenDisplayName() {

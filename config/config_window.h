@@ -26,12 +26,16 @@ constexpr int ApplyButton = 16;
 constexpr int SaveButton = 17;
 constexpr int DisplayLabel = 18;
 constexpr int DisplayCombo = 19;
+constexpr int HotkeyLabel = 20;
+constexpr int HotkeyControl = 21;
+constexpr int HotkeyNote = 22;
 
 struct ConfigWindowState {
   int dpi = 0;  // the scale the open window's gadgets are laid out for
   // The display each entry of DisplayCombo stands for, by the system's name;
   // "" for the primary display.
   std::vector<std::string> displayNames;
+  int shownHotkey = 0;  // the combination HotkeyControl was filled with
 };
 
 extern ConfigWindowState configWindowState;
@@ -59,3 +63,11 @@ void FillConfigGadgets();
 // The display the entry chosen in DisplayCombo stands for; the setting as it
 // is when none is chosen.
 std::string ChosenDisplayName();
+
+// The hotkey as HotkeyControl sets it. The control cannot show the Windows
+// key, so an unchanged control keeps the setting whole.
+int ChosenHotkey();
+
+// The note beside HotkeyControl: shown when the hotkey could not be
+// registered, empty otherwise.
+void ShowHotkeyNote(bool refused);

@@ -7,7 +7,9 @@
 #include "bar/item_list.h"
 #include "bar/items.h"
 #include "bar/layout.h"
+#include "bar/tooltip.h"
 #include "config/config_window.h"
+#include "interaction/keyboard.h"
 #include "platform/gui.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -43,15 +45,38 @@ void ForgetPressReleasedElsewhere() {
   if (!MessageWaiting(MessageRightButtonUp)) contextMenuState.pressedSinceLastMenu = false;
 }
 
+namespace {
+
+// The balloon would stay under the menu, naming an entry the menu hides.
+void ShowContextMenu(int x, int y) {
+  if (!MenuExists(ContextMenu)) return;
+  CloseBalloon();
+  BringToForeground(BackWindow);
+  TrackPopupMenuAt(ContextMenu, x, y, BackWindow);
+}
+
+}  // namespace
+
 // A menu opened by a release whose press the program never saw (pressed
 // outside its windows) targets no item, rather than one of an earlier press.
 void OpenContextMenu() {
   if (!contextMenuState.pressedSinceLastMenu) contextMenuState.MenuTargetIndex = -1;
   contextMenuState.pressedSinceLastMenu = false;
-  if (!MenuExists(ContextMenu)) return;
   Point cursor = CursorPosition();
-  BringToForeground(BackWindow);
-  TrackPopupMenuAt(ContextMenu, cursor.x - 1, cursor.y - 1, BackWindow);
+  ShowContextMenu(cursor.x - 1, cursor.y - 1);
+}
+
+void OpenContextMenuAtEntry(int index) {
+  contextMenuState.MenuTargetIndex = index;
+  contextMenuState.pressedSinceLastMenu = false;
+  const Rect plate = WindowRect(BackWindow);
+  const BarItem* item = index >= 0 ? SelectItem(index) : nullptr;
+  const int half = IconSize() / 2;
+  if (item) {
+    ShowContextMenu(plate.left + item->DrawX + half, plate.top + item->DrawY + half);
+  } else {
+    ShowContextMenu(plate.left + half, plate.top + half);
+  }
 }
 
 namespace {
@@ -61,6 +86,7 @@ void RemoveTargetItem() {
   int target = contextMenuState.MenuTargetIndex;
   if (target < 0 || target >= ItemCount()) return;
   RemoveItem(target);
+  KeepFocusOnAnEntry();
   LayoutBar();
   SaveItemsSoon();
 }
@@ -73,6 +99,7 @@ void RemoveTargetItem() {
 void OpenSettings() {
   const int position = settingsState.settings.FensterPos, iconSize = IconSize();
   OpenConfigWindow();
+  ShowHotkeyNote(keyboardState.hotkeyRefused);
   LoadSettings();
   if (settingsState.settings.FensterPos == position && IconSize() == iconSize) return;
   LayoutBar();

@@ -28,5 +28,8 @@ void KeepMenuTarget();
 void ForgetPressReleasedElsewhere();
 // On a right-button release.
 void OpenContextMenu();
+// From the keyboard: the menu at the entry's icon, or at the bar's corner
+// for -1 (an empty bar), targeting that entry.
+void OpenContextMenuAtEntry(int index);
 // On a menu event.
 void HandleMenuCommand(int item);

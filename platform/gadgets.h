@@ -53,6 +53,11 @@ int CreateLabel(int gadget, int x, int y, int width, int height, const std::stri
 int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum, int maximum);
 int CreateDropDownList(int gadget, int x, int y, int width, int height);
 int CreateButton(int gadget, int x, int y, int width, int height, const std::string& text);
+// The system's hotkey control (msctls_hotkey32), a Tab stop. Its state is a
+// key combination: MOD_ALT, MOD_CONTROL and MOD_SHIFT times 256 plus the
+// virtual key, 0 for none. The control cannot hold the Windows key: a state
+// with MOD_WIN shows without it.
+int CreateHotkeyControl(int gadget, int x, int y, int width, int height);
 // A canvas: a child showing a 32-bit pixel buffer, no Tab stop. From a left
 // press on it to the release it holds the mouse capture.
 int CreateCanvas(int gadget, int x, int y, int width, int height);
@@ -70,7 +75,8 @@ void AddGadgetItem(int gadget, const std::string& text);
 // The state as a number: 1 or 0 for a check box (any non-zero value checks
 // it), the selected index or -1 for a list (an index outside the items
 // selects none), the position for a track bar (kept inside its range; the
-// track bar is redrawn). 0 for other gadgets.
+// track bar is redrawn), the combination for a hotkey control. 0 for other
+// gadgets.
 int GetGadgetState(int gadget);
 void SetGadgetState(int gadget, int state);
 

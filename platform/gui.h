@@ -31,6 +31,15 @@ constexpr int EventDisplayScale = 13106;
 // top-level window of the program hears it.
 constexpr int EventDisplaysChanged = 13107;
 constexpr int EventTimer = 13110;
+// A key pressed while a program window has the keyboard focus (WM_KEYDOWN,
+// WM_SYSKEYDOWN): number is the virtual key, type the modifiers held.
+constexpr int EventKey = 13111;
+// The hotkey registered for the window was pressed: number is its id.
+constexpr int EventHotkey = 13112;
+// The window lost the keyboard focus: number is the program window that
+// gains it, or NoWindow for another program's.
+constexpr int EventFocusLost = 13113;
+constexpr int KeyShiftHeld = 0x1;  // in a key event's type
 
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -118,6 +127,19 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags);
 // The program window that is the system's foreground window, or NoWindow.
 int ForegroundWindow();
 void BringToForeground(int window);
+
+// A window of another program, as the system names it; 0 for none.
+using ForeignWindow = std::uintptr_t;
+// The system's foreground window, whichever program's it is.
+ForeignWindow SystemForegroundWindow();
+// Gives the foreground (and with it the keyboard) back to that window, when
+// it still exists.
+void ReturnForeground(ForeignWindow window);
+
+// RegisterHotKey for the window, with MOD_ values and a virtual key; false
+// when the system refused it (another program holds the combination).
+bool RegisterWindowHotkey(int window, int id, unsigned modifiers, unsigned virtualKey);
+void UnregisterWindowHotkey(int window, int id);
 
 // Timer `timer` of a window: an EventTimer every periodMilliseconds. Adding
 // a timer the window has already starts its period anew (SetTimer).

@@ -40,3 +40,6 @@ Point CursorPosition();
 
 // The primary display's DPI (96 at 100 % scaling).
 int PrimaryDisplayDpi();
+
+// Whether the user has high contrast on (SPI_GETHIGHCONTRAST, HCF_HIGHCONTRASTON).
+bool HighContrastOn();

@@ -44,6 +44,9 @@ std::vector<std::string> RunningProcessNames();
 // page.
 std::size_t CharacterCount(const std::string& text);
 
+// The text of the ANSI code page in UTF-16.
+std::u16string AnsiTextUtf16(const std::string& text);
+
 // Upper case in the ANSI code page (CharUpperA).
 std::string UpperCaseAnsi(std::string text);
 

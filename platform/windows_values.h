@@ -22,6 +22,26 @@ constexpr unsigned MessageRightButtonDown = 0x0204;    // WM_RBUTTONDOWN
 constexpr unsigned MessageRightButtonUp = 0x0205;      // WM_RBUTTONUP
 constexpr unsigned MessageRightButtonDouble = 0x0206;  // WM_RBUTTONDBLCLK
 
+// Keys that the bar answers in keyboard mode.
+constexpr int VirtualKeyReturn = 0x0D;  // VK_RETURN
+constexpr int VirtualKeyEscape = 0x1B;  // VK_ESCAPE
+constexpr int VirtualKeySpace = 0x20;   // VK_SPACE
+constexpr int VirtualKeyEnd = 0x23;     // VK_END
+constexpr int VirtualKeyHome = 0x24;    // VK_HOME
+constexpr int VirtualKeyLeft = 0x25;    // VK_LEFT
+constexpr int VirtualKeyUp = 0x26;      // VK_UP
+constexpr int VirtualKeyRight = 0x27;   // VK_RIGHT
+constexpr int VirtualKeyDown = 0x28;    // VK_DOWN
+constexpr int VirtualKeyApps = 0x5D;    // VK_APPS, the context-menu key
+constexpr int VirtualKeyF10 = 0x79;     // VK_F10
+
+// RegisterHotKey modifiers.
+constexpr unsigned HotkeyModifierAlt = 0x1;       // MOD_ALT
+constexpr unsigned HotkeyModifierControl = 0x2;   // MOD_CONTROL
+constexpr unsigned HotkeyModifierShift = 0x4;     // MOD_SHIFT
+constexpr unsigned HotkeyModifierWin = 0x8;       // MOD_WIN
+constexpr unsigned HotkeyModifierNoRepeat = 0x4000;  // MOD_NOREPEAT
+
 // The mouse buttons' virtual keys, as GetAsyncKeyState reads them.
 constexpr int VirtualKeyLeftButton = 0x01;   // VK_LBUTTON
 constexpr int VirtualKeyRightButton = 0x02;  // VK_RBUTTON
@@ -36,6 +56,7 @@ constexpr int ShowHide = 0;    // SW_HIDE
 constexpr int ShowNormal = 1;  // SW_SHOWNORMAL
 constexpr int ShowMinimized = 2;      // SW_SHOWMINIMIZED
 constexpr int ShowMaximized = 3;      // SW_SHOWMAXIMIZED
+constexpr int ShowNoActivate = 4;     // SW_SHOWNOACTIVATE
 constexpr int ShowMinNoActive = 7;    // SW_SHOWMINNOACTIVE
 
 // AnimateWindow flags.
@@ -50,6 +71,7 @@ constexpr std::uint32_t AnimateSlide = 0x40000;           // AW_SLIDE
 
 // System colour indices.
 constexpr int SystemColourWindowText = 8;        // COLOR_WINDOWTEXT
+constexpr int SystemColourHighlight = 13;        // COLOR_HIGHLIGHT
 constexpr int SystemColourButtonFace = 15;       // COLOR_BTNFACE
 constexpr int SystemColourButtonShadow = 16;     // COLOR_BTNSHADOW
 constexpr int SystemColourButtonHighlight = 20;  // COLOR_BTNHIGHLIGHT

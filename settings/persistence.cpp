@@ -38,6 +38,7 @@ BarPosition& LoadSettings() {
   settings.HintergrundFarbe = PrefsReadInt(SettingsKey::HintergrundFarbe, 13487565);
   settings.Itemgroesse = PrefsReadInt(SettingsKey::Itemgroesse, 0);
   settings.Bildschirm = PrefsReadString(SettingsKey::Bildschirm, "");
+  settings.Tastenkuerzel = PrefsReadInt(SettingsKey::Tastenkuerzel, DefaultHotkey);
   position.X = PrefsReadInt(SettingsKey::X, 0);
   position.Y = PrefsReadInt(SettingsKey::Y, 0);
   DeriveIconSize();

@@ -17,7 +17,13 @@ struct Settings {
   // The system's name of the display an edge bar stands on; empty for the
   // primary display.
   std::string Bildschirm;
+  // The hotkey to the bar: MOD_ values times 256 plus the virtual key; a
+  // value without a key means no hotkey.
+  std::int32_t Tastenkuerzel = 0;
 };
+
+// Win+Alt+V, the hotkey when the file names none.
+constexpr std::int32_t DefaultHotkey = (0x8 | 0x1) << 8 | 'V';
 
 // Top-left corner of the bar's plate when the program last ended normally.
 struct BarPosition {
@@ -48,6 +54,7 @@ constexpr const char* Itemgroesse = "Itemgr\xF6" "sse";
 constexpr const char* Transparenz = "Transparenz";
 constexpr const char* Rahmen = "Rahmen";
 constexpr const char* Bildschirm = "Bildschirm";
+constexpr const char* Tastenkuerzel = "Tastenk\xFC" "rzel";
 constexpr const char* X = "X";
 constexpr const char* Y = "Y";
 }  // namespace SettingsKey

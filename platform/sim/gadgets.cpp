@@ -96,6 +96,7 @@ bool IsTabStop(const SimGadget& gadget) {
     case SimGadgetKind::CheckBox:
     case SimGadgetKind::TrackBar:
     case SimGadgetKind::DropDownList:
+    case SimGadgetKind::Hotkey:
     case SimGadgetKind::Button: return gadget.enabled;
     case SimGadgetKind::Canvas: return gadget.enabled && gadget.tabStop;
     default: return false;
@@ -143,6 +144,10 @@ int CreateCheckBox(int gadget, int x, int y, int width, int height, const std::s
 
 int CreateLabel(int gadget, int x, int y, int width, int height, const std::string& text) {
   return Create(gadget, SimGadgetKind::Label, x, y, width, height, text);
+}
+
+int CreateHotkeyControl(int gadget, int x, int y, int width, int height) {
+  return Create(gadget, SimGadgetKind::Hotkey, x, y, width, height);
 }
 
 int CreateTrackBar(int gadget, int x, int y, int width, int height, int minimum, int maximum) {
@@ -204,6 +209,8 @@ void SetGadgetState(int gadget, int state) {
   switch (record->kind) {
     case SimGadgetKind::CheckBox: record->state = state != 0; break;
     case SimGadgetKind::TrackBar: record->state = std::clamp(state, record->minimum, record->maximum); break;
+    // The control holds no Windows key (MOD_WIN).
+    case SimGadgetKind::Hotkey: record->state = state & ~(0x8 << 8) & 0xFFFF; break;
     case SimGadgetKind::DropDownList:
       record->state = state >= 0 && state < static_cast<int>(record->items.size()) ? state : -1;
       break;

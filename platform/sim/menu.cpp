@@ -17,5 +17,8 @@ void AppendMenuSeparator(int menu) { Sim().menus[menu].push_back("-"); }
 void TrackPopupMenuAt(int menu, int x, int y, int ownerWindow) {
   SimRecord("TrackPopupMenu " + std::to_string(menu) + " at " + std::to_string(x) + "," + std::to_string(y) +
             " owner " + std::to_string(ownerWindow));
+  std::vector<int> open;
+  for (const auto& [number, window] : Sim().windows) open.push_back(number);
+  Sim().windowsUnderMenus.push_back(open);
   if (Sim().menuChoice >= 0) SimQueueCode(EventMenu, ownerWindow, Sim().menuChoice);
 }

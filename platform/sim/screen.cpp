@@ -33,3 +33,4 @@ std::uint32_t SystemColour(int index) {
 }
 
 Point CursorPosition() { return {Sim().mouseX, Sim().mouseY}; }
+bool HighContrastOn() { return Sim().highContrast; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/file_icon_query.h"
+#include "platform/program_text.h"
 #include "platform/shell.h"
 #include "platform/sim/sim.h"
 #include "platform/windows_values.h"
@@ -133,6 +134,9 @@ std::vector<std::string> RunningProcessNames() {
   for (const std::u16string& path : Sim().processes) names.push_back(SimProgramName(path));
   return names;
 }
+
+// Names are converted by code page 1252, as everywhere on the simulated desktop.
+std::u16string AnsiTextUtf16(const std::string& text) { return ProgramTextUtf16(text); }
 
 std::string UpperCaseAnsi(std::string text) {
   for (char& c : text) {

@@ -47,7 +47,7 @@ struct SimText {
   bool operator==(const SimText&) const = default;
 };
 
-enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+enum class SimGadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas, Hotkey };
 
 struct SimGadget {
   SimGadgetKind kind = SimGadgetKind::Canvas;
@@ -122,7 +122,14 @@ struct SimDesktop {
   std::vector<SimTimer> timers;
   std::deque<Event> queue;
   WindowCallback callback = nullptr;
+  // The foreground window: a program window's number, or from
+  // SimForeignWindowBase on another program's.
   int foreground = NoWindow;
+  bool highContrast = false;
+  // Hotkeys by their combination (modifiers << 16 | virtual key): the window
+  // and id that registered them; those held by other programs are refused.
+  std::map<unsigned, std::pair<int, int>> hotkeys;
+  std::set<unsigned> hotkeysHeldElsewhere;
   int moveLoopDeltaX = 0, moveLoopDeltaY = 0;  // what the next system move loop does
   // Names in upper case; the values as the system holds them, written in
   // UTF-8, so that a value may hold what code page 1252 cannot.
@@ -170,6 +177,8 @@ struct SimDesktop {
   // picks from the next menu shown, -1 to close it without a choice.
   std::map<int, std::vector<std::string>> menus;
   int menuChoice = -1;
+  // The program's windows that stood open when each menu showed.
+  std::vector<std::vector<int>> windowsUnderMenus;
 
   // Starting programs: the paths that are programs; every start, as
   // "process <command line>" or "shell <file> in <folder>".
@@ -261,6 +270,16 @@ void SimInputTab(bool backwards);
 // canvas that is a Tab stop.
 enum class SimKey { Escape, Enter, Space };
 void SimInputKey(SimKey key);
+
+// Another program's window stands for a number from this on.
+constexpr int SimForeignWindowBase = 1000;
+// A key pressed: its event goes to the foreground window, as the keyboard
+// focus is there. A registered hotkey goes to its window instead.
+void SimInputKey(int virtualKey, bool shift = false);
+void SimInputHotkey(unsigned modifiers, int virtualKey);
+// Another program's window becomes the foreground one, as a click on it
+// does; the program window that had the focus hears of it.
+void SimActivateForeignWindow(int window);
 
 // The gadget's record; throws when there is none.
 SimGadget& SimGadgetRecord(int gadget);

@@ -130,6 +130,12 @@ LRESULT ActivateOnClick(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return MA_NOACTIVATE;
 }
 
+Event KeyEvent(int window, WPARAM virtualKey) {
+  Event event = MakeEvent(EventKey, window, static_cast<int>(virtualKey));
+  event.type = GetKeyState(VK_SHIFT) < 0 ? KeyShiftHeld : 0;
+  return event;
+}
+
 // A window with a caption gives the focus back to the control that had it
 // when the window was deactivated (by the colour dialog, say), as a dialog
 // does; the system would give it to the window itself.
@@ -169,6 +175,20 @@ LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_MOUSEACTIVATE:
       return ActivateOnClick(hwnd, wParam, lParam);
+    case WM_HOTKEY:
+      QueueEvent(MakeEvent(EventHotkey, window, static_cast<int>(wParam)));
+      return 0;
+    // The keys pass on to the system as well, so that Alt+F4 still closes;
+    // F10 alone would enter the menu bar's mode, and the program's windows
+    // have no menu bar.
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      QueueEvent(KeyEvent(window, wParam));
+      if (wParam == VK_F10) return 0;
+      break;
+    case WM_KILLFOCUS:
+      QueueEvent(MakeEvent(EventFocusLost, window, WindowNumber(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT))));
+      break;
     case WM_GETOBJECT:
       if (const LRESULT object = AnswerWindowAccessibleObject(window, wParam, lParam)) return object;
       break;

@@ -152,11 +152,41 @@ void AddGadgetItem(int gadget, const std::string& text) {
   }
 }
 
+namespace {
+
+// The control's modifier bits (HOTKEYF_) are not RegisterHotKey's (MOD_):
+// shift and alt trade places.
+constexpr std::pair<WORD, int> HotkeyModifiers[] = {
+    {HOTKEYF_ALT, MOD_ALT}, {HOTKEYF_CONTROL, MOD_CONTROL}, {HOTKEYF_SHIFT, MOD_SHIFT}};
+
+int CombinationFromControl(LRESULT value) {
+  int modifiers = 0;
+  for (const auto& [control, registered] : HotkeyModifiers) {
+    if (HIBYTE(LOWORD(value)) & control) modifiers |= registered;
+  }
+  return modifiers << 8 | LOBYTE(LOWORD(value));
+}
+
+WPARAM ControlFromCombination(int combination) {
+  WORD modifiers = 0;
+  for (const auto& [control, registered] : HotkeyModifiers) {
+    if ((combination >> 8) & registered) modifiers |= control;
+  }
+  return MAKEWORD(combination & 0xFF, modifiers);
+}
+
+}  // namespace
+
+int CreateHotkeyControl(int gadget, int x, int y, int width, int height) {
+  return CreateControl(gadget, GadgetKind::Hotkey, HOTKEY_CLASSW, {}, WS_TABSTOP, x, y, width, height);
+}
+
 int GetGadgetState(int gadget) {
   switch (KindOf(gadget)) {
     case GadgetKind::CheckBox: return SendToGadget(gadget, BM_GETCHECK) == BST_CHECKED ? 1 : 0;
     case GadgetKind::TrackBar: return static_cast<int>(SendToGadget(gadget, TBM_GETPOS));
     case GadgetKind::DropDownList: return static_cast<int>(SendToGadget(gadget, CB_GETCURSEL));
+    case GadgetKind::Hotkey: return CombinationFromControl(SendToGadget(gadget, HKM_GETHOTKEY));
     default: return 0;
   }
 }
@@ -167,6 +197,7 @@ void SetGadgetState(int gadget, int state) {
   switch (KindOf(gadget)) {
     case GadgetKind::CheckBox: SendToGadget(gadget, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED); break;
     case GadgetKind::TrackBar: SendToGadget(gadget, TBM_SETPOS, TRUE, state); break;
+    case GadgetKind::Hotkey: SendToGadget(gadget, HKM_SETHOTKEY, ControlFromCombination(state)); break;
     case GadgetKind::DropDownList: {
       const bool valid = state >= 0 && state < SendToGadget(gadget, CB_GETCOUNT);
       SendToGadget(gadget, CB_SETCURSEL, static_cast<WPARAM>(valid ? state : -1));

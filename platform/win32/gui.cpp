@@ -127,7 +127,7 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgrou
 void InitGuiRuntime() {
   Gui().oleStarted = SUCCEEDED(OleInitialize(nullptr));
   // The track bar's class, drawn in the visual style the manifest asks for.
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS};
   InitCommonControlsEx(&controls);
   RegisterProgramWindowClass();
   RegisterCanvasClass();

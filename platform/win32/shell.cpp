@@ -107,6 +107,11 @@ bool IsFolder(const std::string& path) {
 
 std::size_t CharacterCount(const std::string& text) { return WideText(text).size(); }
 
+std::u16string AnsiTextUtf16(const std::string& text) {
+  const std::wstring wide = WideText(text);
+  return {wide.begin(), wide.end()};
+}
+
 std::string UpperCaseAnsi(std::string text) {
   if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
   return text;

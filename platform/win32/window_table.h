@@ -31,7 +31,7 @@ struct WindowEntry {
   HWND lastFocus = nullptr;  // a window with a caption: its control that had the focus when it was deactivated
 };
 
-enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas };
+enum class GadgetKind { GroupBox, CheckBox, Label, TrackBar, DropDownList, Button, Canvas, Hotkey };
 
 struct GadgetEntry {
   HWND hwnd = nullptr;

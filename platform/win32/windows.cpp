@@ -226,6 +226,22 @@ void AnimateWindowEffect(int window, int milliseconds, std::uint32_t flags) {
 
 int ForegroundWindow() { return WindowNumber(GetForegroundWindow()); }
 
+ForeignWindow SystemForegroundWindow() { return reinterpret_cast<ForeignWindow>(GetForegroundWindow()); }
+
+void ReturnForeground(ForeignWindow window) {
+  const auto hwnd = reinterpret_cast<HWND>(window);
+  if (hwnd && IsWindow(hwnd)) SetForegroundWindow(hwnd);
+}
+
+bool RegisterWindowHotkey(int window, int id, unsigned modifiers, unsigned virtualKey) {
+  HWND hwnd = WindowHandle(window);
+  return hwnd && RegisterHotKey(hwnd, id, modifiers, virtualKey);
+}
+
+void UnregisterWindowHotkey(int window, int id) {
+  if (HWND hwnd = WindowHandle(window)) UnregisterHotKey(hwnd, id);
+}
+
 void BringToForeground(int window) {
   if (HWND hwnd = WindowHandle(window)) SetForegroundWindow(ActivationTarget(hwnd));
 }

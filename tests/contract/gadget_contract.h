@@ -290,4 +290,28 @@ inline void RunLifetimeChecks() {
   EXPECT_EQ(CreateButton(Button, 20, 160, 100, 30, "Knopf"), NoGadget) << "no window to fill";
 }
 
+// A hotkey control's combination comes back as it was set, in MOD_ values,
+// except the Windows key, which the control cannot hold.
+inline void RunHotkeyControlChecks() {
+  FillWindow();
+  constexpr int Hotkey = 9;
+  ASSERT_EQ(CreateHotkeyControl(Hotkey, 150, 160, 110, 20), Hotkey);
+  struct Combination {
+    const char* name;
+    int set, got;
+  };
+  const Combination combinations[] = {
+      {"none", 0, 0},
+      {"Alt+V", 0x1 << 8 | 'V', 0x1 << 8 | 'V'},
+      {"Ctrl+Shift+K", 0x6 << 8 | 'K', 0x6 << 8 | 'K'},
+      {"Ctrl+Alt+Shift+F5", 0x7 << 8 | 0x74, 0x7 << 8 | 0x74},
+      {"Win+Alt+V loses the Windows key", 0x9 << 8 | 'V', 0x1 << 8 | 'V'},
+  };
+  for (const Combination& c : combinations) {
+    SetGadgetState(Hotkey, c.set);
+    EXPECT_EQ(GetGadgetState(Hotkey), c.got) << c.name;
+  }
+  CloseWindow(Window);
+}
+
 }  // namespace gadget_contract

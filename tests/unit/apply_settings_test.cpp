@@ -10,6 +10,7 @@
 #include "config/colour_button.h"
 #include "config/config_window.h"
 #include "config/shortcut.h"
+#include "interaction/keyboard.h"
 #include "config_test_support.h"
 #include "platform/gui.h"
 #include "platform/windows_values.h"
@@ -48,7 +49,7 @@ class ApplySettingsTest : public ConfigProgramTest {
   }
 };
 
-TEST_F(ApplySettingsTest, WritesTheTenKeysInOrderAfterTheExistingOnes) {
+TEST_F(ApplySettingsTest, WritesTheElevenKeysInOrderAfterTheExistingOnes) {
   WriteSettingsFile("; eigene Zeile\r\nX = 5\r\nRahmen = 0\r\nFremd = ja\r\nTransparenz = 90\r\n[Items]\r\n0 = C:\\a.exe\r\n");
   std::string written;
   ApplyWith(
@@ -65,7 +66,7 @@ TEST_F(ApplySettingsTest, WritesTheTenKeysInOrderAfterTheExistingOnes) {
             "; eigene Zeile\r\nX = 5\r\nRahmen = 1\r\nFremd = ja\r\nTransparenz = 120\r\n"
             "ImVordergrund = 1\r\nAutostart = 0\r\nAutomAusblenden = 0\r\nAktiveProgrammeMarkieren = 0\r\n"
             "FensterPos = 5\r\nHintergrundFarbe = 1193046\r\nItemgr\xF6sse = 1\r\nBildschirm = \r\n"
-            "[Items]\r\n0 = C:\\a.exe\r\n");
+            "Tastenk\xFCrzel = 2390\r\n[Items]\r\n0 = C:\\a.exe\r\n");
 }
 
 TEST_F(ApplySettingsTest, EveryGadgetReachesItsSetting) {
@@ -248,6 +249,79 @@ TEST(ShortcutTest, ExplicitFolderAndIconAreKeptAndAFailingShellGivesZero) {
   Sim().shellLinksFail = true;
   EXPECT_EQ(CreateShortcut("C:\\a\\b.exe", "M.lnk", "", "", 1, "", 0, "|", 0), 0);
   EXPECT_FALSE(Sim().shellLinks.contains("M.lnk"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string NoteText() { return GadgetExists(HotkeyNote) ? SimGadgetRecord(HotkeyNote).text : "(none)"; }
+
+constexpr int WinAltV = (HotkeyModifierWin | HotkeyModifierAlt) << 8 | 'V';
+constexpr int CtrlShiftK = (HotkeyModifierControl | HotkeyModifierShift) << 8 | 'K';
+
+// What the hotkey control shows, what applying it keeps and registers, and
+// the note beside it: a table over the file's setting, the user's change and
+// the combinations other programs hold.
+TEST_F(ApplySettingsTest, HotkeyControlAppliesItsCombinationAndTellsWhenItIsTaken) {
+  struct Case {
+    const char* name;
+    std::string fileLine;  // the setting in the file, if any
+    int typed;             // what the user sets in the control; -1 leaves it
+    std::vector<unsigned> heldElsewhere;
+    int shown;             // what the control shows on opening
+    int kept;              // the setting after "Übernehmen"
+    bool registered;
+    std::string note;      // after "Übernehmen"
+  };
+  const std::string taken = "Von einem anderen Programm belegt";
+  const Case cases[] = {
+      {"no setting: Win+Alt+V, the control without the Windows key", "", -1, {}, WinAltV & ~(HotkeyModifierWin << 8),
+       WinAltV, true, ""},
+      {"left as it is, the Windows key stays", "", -1, {}, WinAltV & ~(HotkeyModifierWin << 8), WinAltV, true, ""},
+      {"another combination typed", "", CtrlShiftK, {}, WinAltV & ~(HotkeyModifierWin << 8), CtrlShiftK, true, ""},
+      {"a combination another program holds", "", CtrlShiftK,
+       {static_cast<unsigned>(CtrlShiftK >> 8) << 16 | 'K'}, WinAltV & ~(HotkeyModifierWin << 8), CtrlShiftK, false,
+       taken},
+      {"the control cleared: no hotkey and no note", "", 0, {}, WinAltV & ~(HotkeyModifierWin << 8), 0, false, ""},
+      {"a setting from the file", "Tastenk\xFCrzel = " + std::to_string(CtrlShiftK) + "\r\n", -1, {}, CtrlShiftK,
+       CtrlShiftK, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteSettingsFile(c.fileLine + "[Items]\r\n0 = C:\\a.exe\r\n");
+    for (unsigned held : c.heldElsewhere) Sim().hotkeysHeldElsewhere.insert(held);
+    int shown = -1;
+    std::string written, note;
+    ApplyWith(
+        [&] {
+          shown = GetGadgetState(HotkeyControl);
+          if (c.typed >= 0) SetGadgetState(HotkeyControl, c.typed);
+        },
+        ApplyButton, [&] {
+          written = ReadSettingsFile();
+          note = NoteText();
+        });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(settingsState.settings.Tastenkuerzel, c.kept);
+    EXPECT_NE(written.find("Tastenk\xFCrzel = " + std::to_string(c.kept) + "\r\n"), std::string::npos) << written;
+    EXPECT_EQ(keyboardState.hotkeyRegistered, c.registered);
+    const unsigned combination = static_cast<unsigned>(c.kept >> 8) << 16 | (c.kept & 0xFF);
+    EXPECT_EQ(Sim().hotkeys.contains(combination), c.registered);
+    EXPECT_EQ(Sim().hotkeys.size(), c.registered ? 1u : 0u) << "the old hotkey is given up";
+    EXPECT_EQ(note, c.note);
+    TearDown();
+  }
+}
+
+// A bar that started without its hotkey says so when its window opens.
+TEST_F(ApplySettingsTest, WindowOpenedWhileTheHotkeyIsTakenShowsTheNote) {
+  Sim().hotkeysHeldElsewhere.insert(static_cast<unsigned>(HotkeyModifierWin | HotkeyModifierAlt) << 16 | 'V');
+  WriteSettingsFile("[Items]\r\n0 = C:\\a.exe\r\n");
+  std::string note;
+  RunActions({ChooseSettings, [&] { note = NoteText(); }});
+  EXPECT_EQ(note, "Von einem anderen Programm belegt");
 }
 
 }  // namespace

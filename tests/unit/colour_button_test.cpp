@@ -217,7 +217,7 @@ TEST_F(ColourButtonProgramTest, KeyboardAlonePicksAColourThatSavingWrites) {
     };
     RunActions({ChooseSettings, [&] {
                   Sim().foreground = ConfigWindow;
-                  tab(6);
+                  tab(7);  // past the five boxes and the hotkey control
                   ASSERT_EQ(Sim().focus, 12);
                   SimInputKey(key);
                 },

@@ -48,6 +48,8 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
       {4, K::CheckBox, 20, 70, 195, 20, "Automatisch ausblenden"},
       {7, K::CheckBox, 20, 90, 195, 20, "Aktive Programme markieren"},
       {5, K::CheckBox, 20, 110, 195, 20, "Rahmen zeichnen"},
+      {20, K::Label, 20, 133, 80, 20, "Tastenk\xFC" "rzel"},
+      {21, K::Hotkey, 105, 130, 110, 20, ""},
       {6, K::GroupBox, 240, 10, 285, 150, "Ansicht"},
       {8, K::Label, 250, 33, 110, 20, "Hintergrundfarbe"},
       {9, K::Label, 250, 58, 110, 20, "Transparenz"},
@@ -61,6 +63,8 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
       {19, K::DropDownList, 365, 130, 150, 20, ""},
       {16, K::Button, 345, 180, 180, 30, "\xDC" "bernehmen"},
       {17, K::Button, 200, 180, 125, 30, "Speichern"},
+      // The note beside the hotkey, made anew with its text once the window is open.
+      {22, K::Label, 10, 165, 185, 40, ""},
   };
   std::vector<GadgetShape> shapes;
   SimWindow window;
@@ -76,7 +80,7 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
                                                     "Frei - horizontal"}));
                 EXPECT_EQ(SimGadgetRecord(IconSizeCombo).items, (std::vector<std::string>{"32*32", "24*24", "16*16"}));
                 Sim().foreground = ConfigWindow;
-                for (int i = 0; i < 12; ++i) {
+                for (int i = 0; i < 13; ++i) {
                   SimInputTab(false);
                   tabOrder.push_back(Sim().focus);
                 }
@@ -88,7 +92,7 @@ TEST_F(ConfigWindowTest, SettingsOpensTheWindowCentredWithItsGadgetsInOrder) {
   EXPECT_EQ(window.height, 220);
   EXPECT_EQ(window.x, (1920 - 535) / 2);
   EXPECT_EQ(window.y, (1080 - 220) / 2);
-  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 12, 13, 14, 15, 19, 16, 17}));
+  EXPECT_EQ(tabOrder, (std::vector<int>{2, 3, 4, 7, 5, 21, 12, 13, 14, 15, 19, 16, 17}));
 }
 
 struct FillCase {

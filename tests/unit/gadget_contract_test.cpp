@@ -50,4 +50,6 @@ TEST_F(GadgetContractTest, CasesOfTheTable) {
 
 TEST_F(GadgetContractTest, NumbersDataAndLifetime) { gadget_contract::RunLifetimeChecks(); }
 
+TEST_F(GadgetContractTest, HotkeyControlKeepsItsCombination) { gadget_contract::RunHotkeyControlChecks(); }
+
 }  // namespace

@@ -2,6 +2,8 @@
 // the simulated desktop, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -270,6 +272,69 @@ TEST_F(PaintTest, FailedDrawingStartKeepsTheRepaintRequest) {
   });
   EXPECT_TRUE(keptFlag);
   EXPECT_TRUE(repaintedLater);
+}
+
+}  // namespace
+
+namespace {
+
+int Contrast(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift : {0, 8, 16}) {
+    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  }
+  return most;
+}
+
+// The focus frame of the second of two entries: its dark line at DrawX - 5,
+// its light one at DrawX - 4, halfway down the icon; the icon layer covers
+// the plate there whatever its opacity.
+TEST_F(PaintTest, FocusFrameStandsOutOnEveryPlateAndTakesTheHighlightUnderHighContrast) {
+  struct Case {
+    const char* name;
+    std::uint32_t plate;
+    int opacity;
+    bool highContrast;
+  };
+  const Case cases[] = {
+      {"black plate, opaque", 0x000000, 255, false},      {"white plate, faint", 0xFFFFFF, 1, false},
+      {"mid grey plate", 0x808080, 128, false},           {"the default plate", 0xCDCDCD, 200, false},
+      {"red plate", 0x0000FF, 90, false},                 {"dark blue plate, high contrast", 0x800000, 200, true},
+  };
+  constexpr std::uint32_t Highlight = 0x3399FF;
+  for (const Case& c : cases) {
+    SetUp();
+    Sim().highContrast = c.highContrast;
+    Sim().systemColours[SystemColourHighlight] = Highlight;
+    WriteSettingsFile("HintergrundFarbe = " + std::to_string(c.plate) + "\r\nTransparenz = " +
+                      std::to_string(c.opacity) + "\r\n[Items]\r\n0 = C:\\a.exe\r\n1 = C:\\b.exe\r\n");
+    std::uint32_t dark = 0, light = 0, unfocused = 0;
+    std::uint32_t layerFlags = 0;
+    RunProgram([&](int wait) {
+      if (wait == 2) SimInputHotkey(HotkeyModifierWin | HotkeyModifierAlt, 'V');
+      if (wait == 3) SimInputKey(VirtualKeyRight);
+      if (wait == 5) {
+        const BarItem& item = itemList.items.at(1);
+        dark = At(item.DrawX - 5, item.DrawY + 16);
+        light = At(item.DrawX - 4, item.DrawY + 16);
+        unfocused = At(itemList.items.at(0).DrawX + 32 + 3, item.DrawY + 16);  // its right line's place
+        layerFlags = Sim().windows.at(IconWindow).layeredFlags;
+        SimQueueCode(EventCloseRequest, BackWindow);
+      }
+    });
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(layerFlags, LayeredColourKey) << "the icon layer is colour-keyed, never translucent";
+    EXPECT_EQ(unfocused, KeyColour) << "only the focused entry has a frame";
+    if (c.highContrast) {
+      EXPECT_EQ(dark, Highlight);
+      EXPECT_EQ(light, Highlight);
+    } else {
+      EXPECT_EQ(dark, 0x000000u);
+      EXPECT_EQ(light, 0xFFFFFFu);
+      EXPECT_GE(std::max(Contrast(dark, c.plate), Contrast(light, c.plate)), 128);
+    }
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(ProgramTest, StartUpAndShutdownRunInOrder) {
   RunProgram(QuitAt(1));
   std::vector<std::string> expected = {
       "InitGuiRuntime",    "ClaimFile",    "LoadFont Tahoma -13", "OpenWindow 10",     "OpenWindow 0",
-      "OpenWindow 1",      "SetWindowCallback", "DrawCanvas 0",   "ShowWindow 0",        "ShowWindow 1",
+      "OpenWindow 1",      "SetWindowCallback", "RegisterHotKey 0 1 16393 86", "DrawCanvas 0", "ShowWindow 0",
+      "ShowWindow 1",
       "ReleaseGuiRuntime", "ReleaseFileClaim",
   };
   std::vector<std::string> actual;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "bar/geometry.h"
 #include "bar/tooltip.h"
+#include "platform/windows_values.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -236,10 +238,10 @@ TEST_F(TooltipProgramTest, BalloonOpensOnAnIconAndClosesOnlyOverNoIcon) {
       {"away from the bar", 100, 500, nullptr},
       {"on the first icon", BarLeft + 20, 20, "Notepad"},
       {"still on it", BarLeft + 30, 30, "Notepad"},
-      {"straight onto the second icon", BarLeft + 62, 20, "Notepad"},
+      {"straight onto the second icon", BarLeft + 62, 20, "Projekte"},
       {"in the gap between them", BarLeft + 44, 20, nullptr},
       {"on the second icon", BarLeft + 62, 20, "Projekte"},
-      {"on the third icon's edge", BarLeft + 84 + 6, 41, "Projekte"},
+      {"on the third icon's edge", BarLeft + 84 + 6, 41, "Editor"},
       {"below the bar", BarLeft + 62, 42, nullptr},
       {"on the third icon", BarLeft + 84 + 41, 6, "Editor"},
   };
@@ -260,8 +262,98 @@ TEST_F(TooltipProgramTest, BalloonOpensOnAnIconAndClosesOnlyOverNoIcon) {
   for (size_t k = 0; k < seen.size(); ++k) {
     EXPECT_EQ(seen[k], steps[k].shown ? steps[k].shown : "none") << steps[k].where;
   }
-  // Opened for the first, second and third icon; never rebuilt in place.
-  EXPECT_EQ(std::count(Sim().record.begin(), Sim().record.end(), "OpenWindow 3"), 3);
+  // Opened at each change of the icon under the mouse; never rebuilt in place.
+  EXPECT_EQ(std::count(Sim().record.begin(), Sim().record.end(), "OpenWindow 3"), 5);
+}
+
+}  // namespace
+
+namespace {
+
+std::string BalloonText() {
+  auto box = Sim().gadgets.find(TooltipCanvas);
+  if (!WindowExists(TooltipWindow) || box == Sim().gadgets.end() || box->second.texts.empty()) return "none";
+  return box->second.texts.at(0).text;
+}
+
+// The pointer's entry and the keyboard's: the balloon follows whichever
+// moved last, and names the other when that one leaves the icons.
+TEST_F(TooltipProgramTest, BalloonFollowsTheKeyboardFocusAndThePointer) {
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;  // on the pass after the step
+  };
+  const Step steps[] = {
+      {"the hotkey: the first entry", [] { SimInputHotkey(HotkeyModifierWin | HotkeyModifierAlt, 'V'); }, "Notepad"},
+      {"right arrow", [] { SimInputKey(VirtualKeyRight); }, "Projekte"},
+      {"the pointer onto the third icon", [] { SimMoveMouse(BarLeft + 84 + 20, 20); }, "Editor"},
+      {"home", [] { SimInputKey(VirtualKeyHome); }, "Notepad"},
+      {"the pointer away: the focused entry", [] { SimMoveMouse(100, 500); }, "Notepad"},
+      {"the pointer onto the second icon", [] { SimMoveMouse(BarLeft + 62, 20); }, "Projekte"},
+      {"escape: the entry under the pointer", [] { SimInputKey(VirtualKeyEscape); }, "Projekte"},
+      {"the pointer away: none", [] { SimMoveMouse(100, 500); }, nullptr},
+  };
+  std::vector<std::string> seen;
+  RunProgram([&](int wait) {
+    if (wait > 2) seen.push_back(BalloonText());
+    const size_t index = static_cast<size_t>(wait - 2);
+    if (wait >= 2 && index < std::size(steps)) {
+      steps[index].act();
+    } else if (wait >= 2) {
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  ASSERT_GE(seen.size(), std::size(steps));
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    EXPECT_EQ(seen[k], steps[k].shown ? steps[k].shown : "none") << steps[k].what;
+  }
+}
+
+TEST_F(TooltipProgramTest, BalloonClosesWhenTheContextMenuOpens) {
+  RunProgram([&](int wait) {
+    if (wait == 2) SimMoveMouse(BarLeft + 20, 20);
+    if (wait == 4) {
+      SimQueueCode(MessageRightButtonDown);
+      SimQueueCode(MessageRightButtonUp);
+    }
+    if (wait == 7) SimQueueCode(EventCloseRequest, BackWindow);
+  });
+  ASSERT_EQ(Sim().windowsUnderMenus.size(), 1u);
+  EXPECT_EQ(std::count(Sim().windowsUnderMenus[0].begin(), Sim().windowsUnderMenus[0].end(), TooltipWindow), 0);
+  // Back once the menu has gone, for the icon still under the pointer.
+  EXPECT_GE(std::count(Sim().record.begin(), Sim().record.end(), "OpenWindow 3"), 2);
+}
+
+// On a display 800 pixels wide the widest box is 800 - 20 - 28 = 752, so a
+// text of at most 744 pixels: 105 characters and the ellipsis.
+TEST_F(TooltipProgramTest, NameWiderThanTheDisplayIsCutWithAnEllipsis) {
+  SimPrimaryDisplay().bounds = SimPrimaryDisplay().workArea = {0, 0, 800, 600};
+  const std::string name(180, 'N');
+  WriteSettingsFile("[Items]\r\n0 = C:\\Texte\\" + name + ".txt\r\n1 = C:\\kurz.txt\r\n");
+  SimWindow longBalloon, shortBalloon;
+  std::vector<std::u16string> longTexts;
+  std::vector<SimText> shortTexts;
+  RunProgram([&](int wait) {
+    const int left = WindowRect(BackWindow).left;
+    if (wait == 2) SimMoveMouse(left + 20, 20);
+    if (wait == 4) {
+      longBalloon = Sim().windows.at(TooltipWindow);
+      longTexts = Sim().gadgets.at(TooltipCanvas).wideTexts;
+      SimMoveMouse(left + 62, 20);
+    }
+    if (wait == 6) {
+      shortBalloon = Sim().windows.at(TooltipWindow);
+      shortTexts = Sim().gadgets.at(TooltipCanvas).texts;
+      SimQueueCode(EventCloseRequest, BackWindow);
+    }
+  });
+  EXPECT_EQ(longTexts, (std::vector<std::u16string>{std::u16string(105, u'N') + u"\u2026"}));
+  EXPECT_EQ(longBalloon.width, 106 * SimCharacterWidth + 8 + 20);
+  EXPECT_LE(longBalloon.width, 800);
+  // A name that fits is drawn whole, as before.
+  ASSERT_EQ(shortTexts.size(), 1u);
+  EXPECT_EQ(shortTexts[0].text, "kurz.txt");
 }
 
 }  // namespace

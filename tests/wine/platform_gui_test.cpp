@@ -437,6 +437,7 @@ TEST_F(GuiRuntimeTest, CallbackAnswerOverridesTheRuntime) {
       {"borderless, callback", 0, MA_ACTIVATEANDEAT, MA_ACTIVATEANDEAT, EventNone},
       {"caption, callback", 2, MA_NOACTIVATEANDEAT, MA_NOACTIVATEANDEAT, EventNone},
   };
+  TakeEvents();  // the focus that the second window took from the first
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     recordedAnswer = c.answer;

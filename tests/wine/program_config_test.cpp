@@ -75,6 +75,9 @@ const GadgetPlace gadgetsAt96[] = {
     {4, "Button", {20, 70, 215, 90}, "Automatisch ausblenden"},
     {7, "Button", {20, 90, 215, 110}, "Aktive Programme markieren"},
     {5, "Button", {20, 110, 215, 130}, "Rahmen zeichnen"},
+    {20, "Static", {20, 133, 100, 153}, "Tastenk\xFC" "rzel"},
+    {21, "msctls_hotkey32", {105, 130, 215, 150}, ""},
+    {22, "Static", {10, 165, 195, 205}, ""},
     {6, "Button", {240, 10, 525, 160}, "Ansicht"},
     {8, "Static", {250, 33, 360, 53}, "Hintergrundfarbe"},
     {9, "Static", {250, 58, 360, 78}, "Transparenz"},
@@ -175,6 +178,33 @@ TEST_F(ProgramConfigTest, SettingsOpensTheWindowCentredWithEveryGadget) {
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 13), TBM_GETPOS, 0, 0), 200);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 14), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessageA(GetDlgItem(config, 15), CB_GETCURSEL, 0, 0), 0);
+  // Win+Alt+V: the control holds no Windows key and shows Alt+V.
+  EXPECT_EQ(SendMessageA(GetDlgItem(config, 21), HKM_GETHOTKEY, 0, 0), MAKEWORD('V', HOTKEYF_ALT));
+}
+
+// Another program holds Win+Alt+V: the bar starts and works without it, and
+// its configuration window says so beside the control.
+TEST_F(ProgramConfigTest, HotkeyHeldByAnotherProgramIsNotedBesideTheControl) {
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_WIN | MOD_ALT, 'V'));
+  BarProcess bar("config-hotkey-taken", nullptr);
+  HWND config = Open(bar);
+  UnregisterHotKey(nullptr, 1);
+  ASSERT_NE(config, nullptr);
+  char note[64] = {};
+  GetWindowTextA(GetDlgItem(config, 22), note, sizeof note);
+  EXPECT_STREQ(note, "Von einem anderen Programm belegt");
+  // The note wraps onto its second line and shows whole.
+  HWND label = GetDlgItem(config, 22);
+  HDC dc = GetDC(label);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT client{}, needed{};
+  GetClientRect(label, &client);
+  needed.right = client.right;
+  DrawTextA(dc, note, -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  EXPECT_LE(needed.right, client.right);
+  EXPECT_LE(needed.bottom, client.bottom);
 }
 
 TEST_F(ProgramConfigTest, At144DpiTheWindowAndEveryGadgetAreScaled) {
@@ -359,13 +389,13 @@ TEST_F(ProgramConfigTest, TabReachesEveryGadgetInOrderWithTheColourButton) {
   ASSERT_NE(config, nullptr);
   ASSERT_TRUE(ClickAt(config, 100, 170));  // the window's bare background
   std::vector<int> order;
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 14; ++i) {
     ASSERT_TRUE(RunOnDisplay("xdotool key Tab sleep 0.2"));
     const int previous = order.empty() ? 0 : order.back();
     WaitUntil([&] { return FocusedGadget(config) != previous; }, 2000);
     order.push_back(FocusedGadget(config));
   }
-  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 7, 5, 12, 13, 14, 15, 19, 16, 17, 2}));
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 7, 5, 21, 12, 13, 14, 15, 19, 16, 17, 2}));
 }
 
 // Space and Enter on the focused colour button open the dialog; Escape there

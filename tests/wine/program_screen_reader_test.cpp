@@ -131,6 +131,30 @@ TEST(ProgramScreenReaderTest, RemovingAnEntryRaisesAReorderEvent) {
   EXPECT_EQ(RunClient(bar.Layer(), "read").front(), "count 2");
 }
 
+// The keyboard moves the focus over the entries, and a screen reader hears
+// each move: Notepad in front, the hotkey on the first entry, then two to
+// the right.
+TEST(ProgramScreenReaderTest, KeyboardFocusMovesAreHeardAsFocusEvents) {
+  ScreenReaderFixture files;
+  const std::string settings = files.Settings();
+  BarProcess bar("screen-reader-focus", &settings);
+  ASSERT_TRUE(bar.Start());
+  ASSERT_TRUE(bar.WaitForPlace({897, 0, 1023, 42}));
+  ChildProcess notepad(std::string("notepad.exe"));
+  ASSERT_TRUE(WaitUntil([&] { return FindProcessWindow(GetProcessId(notepad.Handle()), "Notepad", nullptr); }, 20000));
+  ASSERT_TRUE(RunOnDisplay("xdotool search --sync --name 'Untitled - Notepad' windowfocus --sync %1 sleep 0.3"));
+  const auto client = StartClient(bar.Layer(), "watch 8005 3");  // EVENT_OBJECT_FOCUS
+  ASSERT_TRUE(client->Started());
+  ASSERT_TRUE(WaitUntil([] { return ResultLines() == std::vector<std::string>{"ready"}; }, 10000));
+
+  ASSERT_TRUE(RunOnDisplay("xdotool key super+alt+v sleep 0.5 key --delay 200 Right Right"));
+  EXPECT_EQ(WaitForSingleObject(client->Handle(), 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(ResultLines(),
+            (std::vector<std::string>{"ready", "event 8005|child 1", "event 8005|child 2", "event 8005|child 3"}));
+  EXPECT_EQ(RunClient(bar.Layer(), "read").back(), "focus|3");
+  RunOnDisplay("xdotool key Escape");
+}
+
 TEST(ProgramScreenReaderTest, ColourButtonIsNamedAndHasItsColourAsValue) {
   const std::string settings = "HintergrundFarbe = 255\r\n";
   BarProcess bar("screen-reader-colour", &settings);

@@ -150,3 +150,29 @@ TEST(ProgramTooltipTest, AutoHiddenBarHidesWithoutTheMouseAndReturnsUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer goes from the first icon straight onto the second, with no
+// pass in the gap: the balloon moves under the second icon (its middle at
+// x = 981) and names it. It never takes the activation.
+TEST(ProgramTooltipTest, BalloonMovesStraightToTheNextIcon) {
+  ASSERT_TRUE(MoveMouse(100, 600));
+  BarProcess bar("balloon-straight", &TwoEntries);
+  ASSERT_TRUE(bar.Start());
+  Screenshot shot;
+  ASSERT_TRUE(WaitUntil([&] { return TakeScreenshot(shot) && IconPainted(shot); }, 10000));
+  ASSERT_TRUE(MoveMouse(938, 20));
+  HWND balloon = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (balloon = Balloon(bar.Plate())) != nullptr; }, 10000));
+  ASSERT_TRUE(MoveMouse(980, 20));
+  const int w = TahomaWidth("windows") + 8;
+  RECT rect{};
+  EXPECT_TRUE(WaitUntil([&] {
+    balloon = Balloon(bar.Plate());
+    return balloon && GetWindowRect(balloon, &rect) && rect.left == 981 - w / 2;
+  })) << rect.left << " for a box " << w << " wide";
+  EXPECT_NE(GetForegroundWindow(), balloon);
+}
+
+}  // namespace

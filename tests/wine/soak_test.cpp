@@ -113,9 +113,9 @@ class SoakTest : public ::testing::Test {
 
   // One balloon opened over an icon and closed when the mouse leaves the icons.
   bool OpenAndCloseBalloon(int round) {
-    TooltipStep(round % entries);
+    TooltipStep(round % entries, -1);
     const bool opened = WindowExists(TooltipWindow) && GadgetExists(TooltipCanvas);
-    TooltipStep(-1);
+    TooltipStep(-1, -1);
     Settle();
     return opened && !WindowExists(TooltipWindow);
   }
@@ -145,7 +145,7 @@ class SoakTest : public ::testing::Test {
   // gadgets are made anew each time.
   bool ChangeScale(int round) {
     const int dpi = round % 2 ? 96 : 144;
-    TooltipStep(round % entries);
+    TooltipStep(round % entries, -1);
     Event event;
     event.code = EventDisplayScale;
     event.window = BackWindow;
